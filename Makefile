@@ -1,0 +1,33 @@
+# Set-up, build and test in one step each. Every target installs what is
+# missing first, so a fresh Debian 12 machine needs nothing else.
+BUILD ?= build
+JOBS  ?= $(shell nproc)
+
+.PHONY: all deps build test run demo screenshot clean
+
+all: build
+
+deps:
+	@bash scripts/install-deps.sh
+
+$(BUILD)/CMakeCache.txt:
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS)
+
+test: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$${XDG_RUNTIME_DIR:-/tmp/ro400-runtime} \
+	  ctest --output-on-failure -j $(JOBS)
+
+run: build
+	./$(BUILD)/src/app/ro400-config
+
+demo: build
+	bash scripts/demo.sh $(BUILD)
+
+screenshot: build
+	QT_QPA_PLATFORM=offscreen ./$(BUILD)/tests/make-screenshot docs/main-window.png
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,144 @@
+#pragma once
+// The main window: every configuration control, the menu, the three timers
+// and the run-time state that the device exchanges, the field checks, the
+// factory settings, the file and the language switch share.
+//
+// The handlers keep the names of the window design. Their bodies live in one
+// file per job: lcd.cpp (start-up, timers, menu, status line),
+// lcd_language.cpp, lcd_checks.cpp (field checks, factory settings),
+// lcd_file.cpp (open/save), lcd_device.cpp (link and exchanges).
+
+#include <QByteArray>
+#include <QColor>
+#include <QMainWindow>
+#include <QString>
+#include <QTimer>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "config_snapshot.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QSerialPort;
+
+namespace Ui {
+class Tlcd;
+}
+
+namespace ro400 {
+
+class TInfo;
+class Tanleitung;
+
+// Colours the status line and captions use.
+enum class TextColour { WindowText, Red, Black, Grey };
+
+class Tlcd : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit Tlcd(QWidget* parent = nullptr);
+    ~Tlcd() override;
+
+    // The secondary windows the menu shows (created by the program start).
+    void setSecondaryWindows(TInfo* info, Tanleitung* anleitung);
+
+    // ---- Run-time state (names as in the window design) ----
+    std::int16_t voltage_system = 400;
+    std::int32_t output_fixed = 0;        // 0 adjustable output, nonzero fixed
+    std::uint8_t load_mode = 0;           // 1 Load, 0 Send
+    std::uint8_t line_monitor_present = 0;
+    std::uint8_t input_error = 0;
+    std::int8_t fus_mode = -1;
+    std::uint8_t config_present = 0;
+
+    // ---- Serial link state ----
+    QString port_name;
+    QByteArray device_reply;
+    std::uint16_t retry_count = 0;
+
+    QTimer* Timer1 = nullptr;  // 250 ms retry cycle
+    QTimer* Timer2 = nullptr;  // 1 ms start-up tick
+    QTimer* Timer3 = nullptr;  // 5000 ms status-line clearing
+
+    // ---- Start-up, timers, menu ----
+    void FormCreate();
+    void Timer2Timer();
+    void Timer3Timer();
+    void Info1Click();
+    void Bedienung1Click();
+    void Beenden1Click();
+
+    // ---- Language ----
+    void deutschClick();
+    void englischClick();
+
+    // ---- Configuration file ----
+    void open();
+    void save();
+    // The work behind the dialogs, callable without them.
+    void openFile(const QString& path);
+    void saveFile(const QString& path);
+
+    // ---- Serial link ----
+    void port_oeffnen();
+    void port_schliessen();
+    QByteArray sende_empfange(const QByteArray& request);
+    QByteArray sende_empfange_direkt(const QByteArray& request);
+    void Timer1Timer();
+
+    // ---- Exchanges ----
+    void laden();
+    void senden();
+    void sende_ff();
+    void laden_ausfuehren();
+    void sende_daten();
+    void sendestring();
+    void sendefehler();
+
+    // ---- Field checks ----
+    void check_bst();
+    void check_pgood();
+    void check_fus();
+    void check_umin();
+    void check_umax();
+    void fusChange();
+    void TrackBar1Change();
+    void check_pgood_ende();
+    void check_umin_ende();
+    void check_umax_ende();
+    void check_befor_senden();
+    void ladezelko();
+
+    // ---- Helpers shared by the handlers ----
+    // Writes a message into the status line in the selected language.
+    void showStatus(const char* german, const char* english, TextColour colour);
+    static void setTextColour(QWidget* widget, TextColour colour);
+    // The configuration as the controls hold it now.
+    ConfigSnapshot snapshot() const;
+    // The editable signal box at an index of kSignalBoxes.
+    QCheckBox* signalBox(int index) const;
+    // Sets a field's text; the field's check runs when the text changes.
+    static void setFieldText(QLineEdit* field, const QString& text);
+
+    // Reports an error that escaped a handler; a message box by default.
+    std::function<void(const QString&)> reportError;
+    // Runs a handler and shows any error that escapes it; the window goes on.
+    void guarded(const std::function<void()>& handler);
+
+    Ui::Tlcd* ui = nullptr;
+
+private:
+    void wireControls();
+    void applyLanguage(bool english);
+    void rebuildFusItems(const QString& first, const QString& second);
+
+    TInfo* Info = nullptr;
+    Tanleitung* anleitung = nullptr;
+    std::unique_ptr<QSerialPort> port_handle;
+};
+
+}  // namespace ro400
