@@ -6,7 +6,8 @@
 // The handlers keep the names of the window design. Their bodies live in one
 // file per job: lcd.cpp (start-up, timers, menu, status line),
 // lcd_language.cpp, lcd_checks.cpp (field checks, factory settings),
-// lcd_file.cpp (open/save), lcd_device.cpp (link and exchanges).
+// lcd_file.cpp (open/save), lcd_link.cpp (serial link, retry cycle, test
+// messages), lcd_device.cpp (identification, read-out, write).
 
 #include <QByteArray>
 #include <QColor>
