@@ -28,6 +28,7 @@ demo: build
 
 screenshot: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/tests/make-screenshot docs/main-window.png
+	QT_QPA_PLATFORM=offscreen ./$(BUILD)/tests/make-screenshot docs/main-window-en.png en
 
 clean:
 	rm -rf $(BUILD)
