@@ -3,22 +3,16 @@
 #include <QApplication>
 #include <QPixmap>
 
-#include "anleitung.h"
-#include "info.h"
-#include "lcd.h"
+#include "program_windows.h"
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     if (argc < 2)
         return 2;
-    ro400::Tlcd lcd;
-    ro400::TInfo info;
-    ro400::Tanleitung anleitung;
-    lcd.setSecondaryWindows(&info, &anleitung);
+    ro400::ProgramWindows windows;
     if (argc > 2 && QByteArray(argv[2]) == "en")
-        lcd.englischClick();
-    lcd.show();
+        windows.lcd.englischClick();
     app.processEvents();
-    return lcd.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+    return windows.lcd.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }
