@@ -7,7 +7,7 @@ namespace ro400::sim {
 
 namespace {
 
-constexpr std::array<std::pair<Fault, const char*>, 8> kNames{{
+constexpr std::array<std::pair<Fault, const char*>, 9> kNames{{
     {Fault::None, "none"},
     {Fault::Silence, "silence"},
     {Fault::Late, "late"},
@@ -16,6 +16,7 @@ constexpr std::array<std::pair<Fault, const char*>, 8> kNames{{
     {Fault::Oversize, "oversize"},
     {Fault::BadAck, "bad-ack"},
     {Fault::Garbage, "garbage"},
+    {Fault::StoreOther, "store-other"},
 }};
 
 }  // namespace
@@ -49,9 +50,16 @@ Reply withContentFault(Reply reply, Fault fault)
     case Fault::Silence:
     case Fault::Late:
     case Fault::Split:
+    case Fault::StoreOther:
         break;
     }
     return reply;
+}
+
+StoredConfig withStorageFault(StoredConfig stored)
+{
+    stored.operatingHours = (stored.operatingHours + 1) % 1000000;
+    return stored;
 }
 
 std::optional<Fault> faultFromName(const std::string& name)

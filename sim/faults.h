@@ -19,6 +19,7 @@ enum class Fault {
     Oversize,    // the reply followed by filler up to 60 bytes
     BadAck,      // a write answered with 0x02 instead of 0x01
     Garbage,     // bytes of the same length that mean nothing
+    StoreOther,  // a write is acknowledged, but something else is stored
 };
 
 struct FaultPlan {
@@ -32,6 +33,10 @@ inline constexpr std::size_t kOversizeLength = 60;
 
 // The reply with a content fault applied; timing faults leave it unchanged.
 Reply withContentFault(Reply reply, Fault fault);
+
+// What a supply with the StoreOther fault keeps instead of what it was
+// sent: the operating-hours threshold one hour further on.
+StoredConfig withStorageFault(StoredConfig stored);
 
 std::optional<Fault> faultFromName(const std::string& name);
 const char* faultName(Fault fault);

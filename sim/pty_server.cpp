@@ -198,6 +198,11 @@ void PtyServer::sendReply(const Reply& reply, Clock::time_point requestStart, st
             if (plan.count > 0)
                 --faultRepliesLeft_;
         }
+        // The write went through and is acknowledged, but the supply keeps
+        // something else.
+        if (fault == Fault::StoreOther && reply.answers == RequestKind::Write
+            && reply.bytes == Bytes{kWriteAccepted})
+            supply_.replaceConfig(withStorageFault(supply_.config()));
     }
     if (fault == Fault::Silence)
         return;

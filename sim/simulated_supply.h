@@ -41,6 +41,8 @@ public:
 
     const std::vector<Request>& requests() const { return requests_; }
     const StoredConfig& config() const { return config_; }
+    // For faults that change what the supply keeps.
+    void replaceConfig(const StoredConfig& config) { config_ = config; }
     const SupplyModel& model() const { return model_; }
 
     Reply identificationReply() const;
