@@ -1,0 +1,17 @@
+#pragma once
+// The four commands of ro400ctl. Results go to out, messages to err; the
+// return value is the exit status.
+
+#include <ostream>
+
+#include "ctl_options.h"
+#include "identification.h"
+
+namespace ro400::ctl {
+
+int runCtl(const CtlOptions& options, std::ostream& out, std::ostream& err);
+
+// What identify prints: model, line monitor, output variant, mains system.
+std::string identificationText(const Identification& id);
+
+}  // namespace ro400::ctl

@@ -1,0 +1,177 @@
+#include "ctl_options.h"
+
+namespace ro400::ctl {
+
+namespace {
+
+bool takesValue(const std::string& option)
+{
+    return option == "--port" || option == "--map" || option == "-o" || option == "--output"
+           || option == "--system";
+}
+
+// Checks the number of files and the port for the command.
+void checkArity(CtlOptions& o)
+{
+    const std::size_t files = o.files.size();
+    switch (o.command) {
+    case Command::None:
+        o.error = "no command given (identify, load, send or diff)";
+        return;
+    case Command::Identify:
+    case Command::Load:
+        if (files != 0)
+            o.error = "unexpected argument '" + o.files.front() + "'";
+        else if (o.port.empty())
+            o.error = "--port is missing";
+        return;
+    case Command::Send:
+        if (files != 1)
+            o.error = "send needs exactly one configuration file";
+        else if (o.port.empty())
+            o.error = "--port is missing";
+        return;
+    case Command::Diff:
+        if (files == 1 && o.port.empty())
+            o.error = "diff needs a second file or --port";
+        else if (files == 2 && !o.port.empty())
+            o.error = "diff compares two files or a file with the supply, not both";
+        else if (files == 0 || files > 2)
+            o.error = "diff needs one file and --port, or two files";
+        return;
+    }
+}
+
+}  // namespace
+
+CtlOptions parseCtlOptions(const std::vector<std::string>& args)
+{
+    CtlOptions o;
+    std::vector<std::string> mapArgs;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string arg = args[i];
+        std::string value;
+        bool hasValue = false;
+        if (const auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = arg.substr(eq + 1);
+            arg.erase(eq);
+            hasValue = true;
+        }
+        if (takesValue(arg) && !hasValue) {
+            if (i + 1 == args.size()) {
+                o.error = arg + " needs a value";
+                return o;
+            }
+            value = args[++i];
+        } else if (!takesValue(arg) && hasValue) {
+            o.error = "option " + arg + " takes no value";
+            return o;
+        }
+
+        if (arg == "-h" || arg == "--help") {
+            o.showHelp = true;
+        } else if (arg == "--port") {
+            o.port = value;
+        } else if (arg == "--map") {
+            // Same form and rules as the window's --port COMn=DEVICE, so
+            // the window's own parser reads it.
+            mapArgs.push_back("--port");
+            mapArgs.push_back(value);
+            const CommandLine mapped = parseCommandLine(mapArgs);
+            if (!mapped.error.empty()) {
+                o.error = "--map needs COMn=DEVICE with n from 1 to 20, not '" + value + "'";
+                return o;
+            }
+            o.ports = mapped.ports;
+        } else if (arg == "-o" || arg == "--output") {
+            o.output = value;
+        } else if (arg == "--system") {
+            if (value != "400" && value != "445" && value != "500") {
+                o.error = "--system must be 400, 500 or 445, not '" + value + "'";
+                return o;
+            }
+            o.voltageSystem = std::stoi(value);
+        } else if (arg == "--no-verify") {
+            o.verify = false;
+        } else if (arg == "--trace") {
+            o.trace = true;
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            o.error = "unknown option '" + arg + "'";
+            return o;
+        } else if (o.command == Command::None) {
+            if (arg == "identify")
+                o.command = Command::Identify;
+            else if (arg == "load")
+                o.command = Command::Load;
+            else if (arg == "send")
+                o.command = Command::Send;
+            else if (arg == "diff")
+                o.command = Command::Diff;
+            else {
+                o.error = "unknown command '" + arg + "'";
+                return o;
+            }
+        } else {
+            o.files.push_back(arg);
+        }
+    }
+    if (o.showHelp)
+        return o;
+    checkArity(o);
+    if (o.error.empty() && !o.output.empty() && o.command != Command::Load)
+        o.error = "-o belongs to load";
+    return o;
+}
+
+std::string ctlHelp(const std::string& program)
+{
+    return "Usage: " + program + " identify --port PORT\n"
+           "       " + program + " load --port PORT [-o FILE]\n"
+           "       " + program + " send FILE --port PORT [--no-verify] [--system 400|500|445]\n"
+           "       " + program + " diff FILE --port PORT\n"
+           "       " + program + " diff FILE_A FILE_B\n"
+           "\n"
+           "Programs RO400 power supplies over a serial line from the command line,\n"
+           "with the same configuration files as the ro400-config window.\n"
+           "\n"
+           "Commands:\n"
+           "  identify  print model, line monitor, output variant and mains system\n"
+           "  load      read the supply's configuration and write it as a configuration\n"
+           "            file (standard output, or FILE with -o, replaced in one step)\n"
+           "  send      check FILE as the window does, write it into the supply, read it\n"
+           "            back and compare every field\n"
+           "  diff      list the fields in which the supply and FILE (or two files) differ\n"
+           "\n"
+           "Options:\n"
+           "  --port PORT         the supply's port: a device path such as /dev/ttyUSB0,\n"
+           "                      or COM1 to COM20 (COMn is /dev/ttyS<n-1>)\n"
+           "  --map COMn=DEVICE   let COMn open DEVICE instead, as ro400-config --port does\n"
+           "  -o, --output FILE   load: write FILE instead of standard output\n"
+           "  --no-verify         send: do not read the configuration back\n"
+           "  --system 400|500|445\n"
+           "                      send: the system the file's input-voltage limits are\n"
+           "                      for (default 400, as in a freshly started window); a\n"
+           "                      supply with line monitor reporting the other mains\n"
+           "                      system is refused\n"
+           "  --trace             print every request and reply in hexadecimal with\n"
+           "                      millisecond times to standard error\n"
+           "  -h, --help          show this text\n"
+           "\n"
+           "A try without usable answer is repeated up to 15 times, 250 ms apart.\n"
+           "\n"
+           "Exit status: 0 success (diff: no differences), 1 the supply refused,\n"
+           "verification failed or the configurations differ, 2 usage or file error\n"
+           "(including an invalid field), 3 no usable answer from the supply or port\n"
+           "unusable.\n"
+           "\n"
+           "Examples:\n"
+           "  " + program + " identify --port /dev/ttyUSB0\n"
+           "  " + program + " load --port COM1 -o supply-17.txt\n"
+           "  " + program + " send plant-a.txt --port COM3 --map COM3=/dev/ttyUSB0\n"
+           "  " + program + " diff plant-a.txt --port /dev/ttyUSB0\n"
+           "  " + program + " diff plant-a.txt plant-b.txt\n"
+           "  for p in /dev/ttyUSB0 /dev/ttyUSB1; do " + program
+           + " send plant-a.txt --port $p || break; done\n";
+}
+
+}  // namespace ro400::ctl

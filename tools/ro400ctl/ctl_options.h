@@ -1,0 +1,31 @@
+#pragma once
+// The command line of ro400ctl. Plain C++.
+
+#include <string>
+#include <vector>
+
+#include "port_names.h"
+
+namespace ro400::ctl {
+
+enum class Command { None, Identify, Load, Send, Diff };
+
+struct CtlOptions {
+    Command command = Command::None;
+    std::vector<std::string> files;  // send: one; diff: one (with --port) or two
+    std::string port;                // --port as given: COMn or a device path
+    PortMap ports;                   // --map COMn=DEVICE
+    std::string output;              // load -o FILE; empty: standard output
+    bool verify = true;              // send: read back and compare
+    bool trace = false;
+    int voltageSystem = 400;         // --system: what the file's limits are for
+    int retries = 15;                // not an option: tests shorten the retry cycle
+    bool showHelp = false;
+    std::string error;               // empty when the command line was understood
+};
+
+CtlOptions parseCtlOptions(const std::vector<std::string>& args);
+
+std::string ctlHelp(const std::string& program);
+
+}  // namespace ro400::ctl

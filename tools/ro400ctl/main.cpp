@@ -1,0 +1,24 @@
+// ro400ctl: programs RO400 supplies from the command line.
+#include <QCoreApplication>
+#include <iostream>
+
+#include "ctl_commands.h"
+#include "exit_status.h"
+
+int main(int argc, char** argv)
+{
+    // QSerialPort wants an application object for its lock files and events.
+    QCoreApplication app(argc, argv);
+    using namespace ro400::ctl;
+    const std::string program = "ro400ctl";
+    const CtlOptions options = parseCtlOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (options.showHelp) {
+        std::cout << ctlHelp(program);
+        return kExitOk;
+    }
+    if (!options.error.empty()) {
+        std::cerr << program << ": " << options.error << "\nTry '" << program << " --help'.\n";
+        return kExitUsage;
+    }
+    return runCtl(options, std::cout, std::cerr);
+}

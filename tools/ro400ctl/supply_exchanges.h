@@ -1,0 +1,68 @@
+#pragma once
+// The exchanges ro400ctl has with a supply, each repeated like the window's
+// retry cycle: a try without usable answer is repeated up to 15 times,
+// 250 ms apart, before it fails.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "config_snapshot.h"
+#include "exit_status.h"
+#include "identification.h"
+#include "identified_state.h"
+#include "readout.h"
+#include "supply_line.h"
+
+namespace ro400::ctl {
+
+inline constexpr int kRetries = 15;
+inline constexpr int kRetryIntervalMs = 250;
+
+// One try: its outcome, and whether trying again may help.
+struct Attempt {
+    Outcome outcome;
+    bool retry = false;
+
+    static Attempt done() { return {}; }
+    static Attempt again(int status, std::string message) { return {{status, std::move(message)}, true}; }
+    static Attempt stop(int status, std::string message) { return {{status, std::move(message)}, false}; }
+};
+
+struct LoadedConfig {
+    Identification id;
+    IdentifiedState state;
+    Readout readout;
+};
+
+class SupplyExchanges {
+public:
+    // voltageSystem: the window's value before the first identification.
+    SupplyExchanges(SupplyLine& line, Trace& trace, int voltageSystem = 400,
+                    int retries = kRetries);
+
+    Outcome identify(Identification& id);
+    Outcome load(LoadedConfig& loaded);
+    // Writes the configuration taken from a file, after the identification
+    // and the complete check for the identified supply; identified tells the
+    // supply's state.
+    Outcome send(const ConfigSnapshot& config, IdentifiedState& identified);
+
+    int voltageSystem() const { return voltageSystem_; }
+
+private:
+    Outcome withRetries(const std::function<Attempt()>& attempt);
+    // Opens the line and identifies the supply; the line stays open on success.
+    Attempt openAndIdentify(Identification& id);
+
+    SupplyLine& line_;
+    Trace& trace_;
+    int voltageSystem_;
+    int retries_;
+};
+
+// Why an identification reply is not taken, in the order the reply is
+// tested; no value when it is taken.
+std::optional<std::string> identificationProblem(const Bytes& reply);
+
+}  // namespace ro400::ctl
