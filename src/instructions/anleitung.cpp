@@ -12,6 +12,7 @@
 #include "explanation_texts.h"
 #include "instructions_flag.h"
 #include "instructions_texts.h"
+#include "pictures.h"
 #include "runtime_flags.h"
 #include "signal_boxes.h"
 #include "typed_length_limit.h"
@@ -112,6 +113,8 @@ Tanleitung::Tanleitung(QWidget* parent) : QWidget(parent), ui(new Ui::Tanleitung
 Tanleitung::~Tanleitung() { delete ui; }
 
 void Tanleitung::FormCreate() {
+    ui->Image1->setPixmap(drawBanner(545, 129));
+    ui->vexa_logo3->setPixmap(drawBanner(532, 129));  // stretched into its place
     ui->Image1->setVisible(true);
     ui->vexa_logo3->setVisible(false);
 }
