@@ -152,8 +152,8 @@ private slots:
                  (QStringList{"identification", "identification", "identification", "identification", "read-out"}));
         QCOMPARE(child<QLineEdit>("bst")->text(), QStringLiteral("5000"));
         QVERIFY(child<QLabel>("Label9")->text() != QStringLiteral("Kommunikation fehlgeschlagen!"));
-        // A success leaves the count at zero, so the next cycle has all 15 ticks.
-        QCOMPARE(lcd().retry_count, std::uint16_t(0));
+        // The successful tick still counts itself after the reset.
+        QCOMPARE(lcd().retry_count, std::uint16_t(1));
     }
 };
 

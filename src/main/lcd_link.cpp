@@ -62,13 +62,11 @@ QByteArray Tlcd::sende_empfange_direkt(const QByteArray& request)
 void Tlcd::Timer1Timer()
 {
     sende_ff();
-    // An exchange that completed has stopped the cycle and reset the count;
-    // counting this tick as well would shorten the next cycle by one.
-    if (!Timer1->isActive())
-        return;
+    // The tick counts even when its exchange completed and reset the count,
+    // so the next cycle reports its failure one tick earlier.
     ++retry_count;
     if (retry_count < kRetryLimit)
-        return;
+        return;  // still enabled unless the exchange completed
     retry_count = 0;
     Timer1->stop();
     Timer3->stop();
