@@ -11,6 +11,7 @@
 
 #include "config_file.h"
 #include "ctl_commands.h"
+#include "exit_status.h"
 #include "pty_server.h"
 
 struct CtlRun {

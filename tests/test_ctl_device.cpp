@@ -145,7 +145,7 @@ private slots:
         const QString err = QString::fromStdString(run.err);
         QVERIFY2(err.contains("verification failed"), run.err.c_str());
         QVERIFY2(err.contains("bst (operating-hours signal)  8760 h | 8761 h"), run.err.c_str());
-        QCOMPARE(err.count(" | "), 1);  // the only differing field
+        QVERIFY2(err.contains("1 field differs (sent | read back)"), run.err.c_str());
     }
 
     void diffAgainstTheSupply_data()
