@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: all deps build test run demo screenshot clean
+.PHONY: all deps build test run demo screenshot package clean
 
 all: build
 
@@ -28,6 +28,10 @@ demo: build
 
 screenshot: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/tests/make-screenshot docs/main-window.png
+	QT_QPA_PLATFORM=offscreen ./$(BUILD)/tests/make-screenshot docs/main-window-en.png en
+
+package: build
+	cd $(BUILD) && cpack
 
 clean:
 	rm -rf $(BUILD)

@@ -7,7 +7,7 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6serialport6-dev
   libgl-dev libglx-dev libvulkan-dev
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-liberation2
 )
 # Extra packages named on the command line (for example clang for fuzzing).
 packages+=("$@")

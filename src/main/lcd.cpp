@@ -1,1 +1,285 @@
-// filled in by the application shell
+#include "lcd.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QRegularExpressionValidator>
+#include <QSerialPort>
+#include <exception>
+
+#include "anleitung.h"
+#include "info.h"
+#include "language_texts.h"
+#include "pictures.h"
+#include "prog_check_box.h"
+#include "runtime_flags.h"
+#include "track_bar.h"
+#include "window_fonts.h"
+#include "ui_lcd.h"
+
+namespace ro400 {
+
+namespace {
+
+// Fields and how many characters the user may type into each. Only typing
+// is limited: the program may set longer texts (a read-out or a file can
+// hold them), which a QLineEdit maximum length would cut.
+struct TypingLimit {
+    const char* field;
+    int length;
+};
+constexpr TypingLimit kTypingLimits[] = {
+    {"bst", 6}, {"pgood", 4}, {"uab", 3}, {"umin", 3}, {"umax", 3},
+    {"fehler1", 2}, {"fehler4", 5},
+};
+
+void limitTyping(QLineEdit* field, int length)
+{
+    const QRegularExpression pattern(QStringLiteral("^.{0,%1}$").arg(length),
+                                     QRegularExpression::DotMatchesEverythingOption);
+    field->setValidator(new QRegularExpressionValidator(pattern, field));
+}
+
+QColor colourOf(TextColour colour)
+{
+    switch (colour) {
+    case TextColour::Red: return QColor(255, 0, 0);
+    case TextColour::Black: return QColor(0, 0, 0);
+    case TextColour::Grey: return QColor(128, 128, 128);
+    case TextColour::WindowText: break;
+    }
+    return QPalette().color(QPalette::WindowText);
+}
+
+}  // namespace
+
+Tlcd::Tlcd(QWidget* parent) : QMainWindow(parent), ui(new Ui::Tlcd)
+{
+    ui->setupUi(this);
+    reportError = [this](const QString& text) {
+        QMessageBox::critical(this, windowTitle(), text);
+    };
+
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowIcon(programIcon());
+    move(3, 0);
+
+    // Fonts: the window's default is small and plain; captions, fields and
+    // buttons are bold; the warning marks are large red exclamation marks.
+    setFont(windowFont(11));
+    const QFont bold = windowFont(13, true);
+    for (QWidget* w : ui->centralwidget->findChildren<QWidget*>()) {
+        if (w != ui->hinweis && w != ui->sw)
+            w->setFont(bold);
+    }
+    ui->sw->setFont(windowFont(13));
+    QFont mark = bold;
+    mark.setPixelSize(16);
+    for (QLabel* w : {ui->bst_warnung, ui->pgood_warnung, ui->fus0_warnung, ui->fus_warnung,
+                      ui->umin_warnung, ui->umax_warnung}) {
+        w->setFont(mark);
+        setTextColour(w, TextColour::Red);
+        w->hide();
+    }
+
+    // The client area is fixed; controls placed below it are never seen.
+    ui->centralwidget->setFixedSize(1007, 671);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    ui->Image1->setPixmap(drawBanner(1007, 129));
+    ui->vexa_logo->setPixmap(drawBanner(1006, 137));
+    ui->deutsch->setPixmap(drawGermanFlag(32));
+    ui->englisch->setPixmap(drawEnglishFlag(32));
+    ui->deutsch->setAlignment(Qt::AlignCenter);
+    ui->englisch->setAlignment(Qt::AlignCenter);
+
+    for (const TypingLimit& limit : kTypingLimits)
+        limitTyping(findChild<QLineEdit*>(limit.field), limit.length);
+    limitTyping(ui->comport->lineEdit(), 2);
+
+    ui->Label9->hide();
+    ui->TrackBar1->setRange(210, 290);
+    ui->TrackBar1->setPageStep(10);
+    ui->TrackBar1->setSingleStep(1);
+    ui->TrackBar1->setTickInterval(10);
+    ui->TrackBar1->setValue(240);
+    ui->TrackBar1->setEnabled(false);
+    ui->TrackBar1->setSliderVisible(false);
+    setTextColour(ui->uout_text, TextColour::Grey);
+    setTextColour(ui->Uout, TextColour::Grey);
+    ui->Button1->setFocus();
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(250);
+    Timer2 = new QTimer(this);
+    Timer2->setInterval(1);
+    Timer2->setSingleShot(true);
+    Timer3 = new QTimer(this);
+    Timer3->setInterval(5000);
+    Timer3->setSingleShot(true);
+
+    wireControls();
+    FormCreate();
+    Timer2->start();
+}
+
+Tlcd::~Tlcd()
+{
+    delete ui;
+}
+
+void Tlcd::setSecondaryWindows(TInfo* info, Tanleitung* instructions)
+{
+    Info = info;
+    anleitung = instructions;
+}
+
+void Tlcd::wireControls()
+{
+    auto on = [this](auto* sender, auto signal, void (Tlcd::*handler)()) {
+        connect(sender, signal, this, [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
+    };
+    on(Timer1, &QTimer::timeout, &Tlcd::Timer1Timer);
+    on(Timer2, &QTimer::timeout, &Tlcd::Timer2Timer);
+    on(Timer3, &QTimer::timeout, &Tlcd::Timer3Timer);
+    on(ui->Info1, &QAction::triggered, &Tlcd::Info1Click);
+    on(ui->Bedienung1, &QAction::triggered, &Tlcd::Bedienung1Click);
+    on(ui->Beenden1, &QAction::triggered, &Tlcd::Beenden1Click);
+    on(ui->oeffne_datei, &QAction::triggered, &Tlcd::open);
+    on(ui->speicher_datei, &QAction::triggered, &Tlcd::save);
+    on(ui->deutsch, &ClickableLabel::clicked, &Tlcd::deutschClick);
+    on(ui->englisch, &ClickableLabel::clicked, &Tlcd::englischClick);
+    on(ui->Button1, &QPushButton::clicked, &Tlcd::laden);
+    on(ui->BTNexit, &QPushButton::clicked, &Tlcd::senden);
+    on(ui->ZELKO, &QPushButton::clicked, &Tlcd::ladezelko);
+    on(ui->Button2, &QPushButton::clicked, &Tlcd::sendefehler);
+    on(ui->Button3, &QPushButton::clicked, &Tlcd::sendestring);
+    // Checks read the field's current text, never the signal's argument:
+    // a check that empties its own field runs again, nested, before the
+    // outer call continues.
+    on(ui->bst, &QLineEdit::textChanged, &Tlcd::check_bst);
+    on(ui->pgood, &QLineEdit::textChanged, &Tlcd::check_pgood);
+    on(ui->uab, &QLineEdit::textChanged, &Tlcd::check_fus);
+    on(ui->umin, &QLineEdit::textChanged, &Tlcd::check_umin);
+    on(ui->umax, &QLineEdit::textChanged, &Tlcd::check_umax);
+    // Only the user's choice runs fusChange; the program sets the list
+    // and the visibility of uab itself wherever it selects an item.
+    on(ui->fus, &QComboBox::activated, &Tlcd::fusChange);
+    on(ui->TrackBar1, &QSlider::valueChanged, &Tlcd::TrackBar1Change);
+}
+
+void Tlcd::guarded(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        reportError(QString::fromUtf8(error.what()));
+    }
+}
+
+void Tlcd::FormCreate()
+{
+    deutschClick();
+    ui->Image1->show();
+    ui->vexa_logo->hide();
+    line_monitor_present = 0;
+}
+
+void Tlcd::Timer2Timer()
+{
+    voltage_system = 400;
+    config_present = 0;
+    Timer2->stop();
+}
+
+void Tlcd::Timer3Timer()
+{
+    ui->Label9->hide();
+    ui->Label9->clear();
+    ui->sw->clear();
+    Timer3->stop();
+}
+
+void Tlcd::Info1Click()
+{
+    if (!Info)
+        return;
+    Info->show();
+    Info->raise();
+    Info->setVersionLine(QStringLiteral("Version %1").arg(QString::fromUtf8(kProgramVersion.data(), kProgramVersion.size())));
+}
+
+void Tlcd::Bedienung1Click()
+{
+    if (!anleitung)
+        return;
+    // Beside the main window, not over its controls.
+    if (!anleitung->isVisible())
+        anleitung->move(frameGeometry().topRight() + QPoint(8, 28));
+    anleitung->show();
+    anleitung->raise();
+}
+
+void Tlcd::Beenden1Click()
+{
+    close();
+}
+
+void Tlcd::showStatus(const char* german, const char* english, TextColour colour)
+{
+    ui->Label9->setText(QString::fromUtf8(englishActive() ? english : german));
+    setTextColour(ui->Label9, colour);
+    ui->Label9->adjustSize();
+    ui->Label9->show();
+}
+
+void Tlcd::setTextColour(QWidget* widget, TextColour colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colourOf(colour));
+    palette.setColor(QPalette::Text, colourOf(colour));
+    widget->setPalette(palette);
+}
+
+QCheckBox* Tlcd::signalBox(int index) const
+{
+    const std::string_view name = kSignalBoxes.at(index).name;
+    return findChild<QCheckBox*>(QString::fromLatin1(name.data(), name.size()));
+}
+
+void Tlcd::setFieldText(QLineEdit* field, const QString& text)
+{
+    // setText emits textChanged only for a different text, which is exactly
+    // when the field's check must run.
+    field->setText(text);
+}
+
+ConfigSnapshot Tlcd::snapshot() const
+{
+    ConfigSnapshot s;
+    s.bst = ui->bst->text().toStdString();
+    s.pgood = ui->pgood->text().toStdString();
+    s.uab = ui->uab->text().toStdString();
+    s.umin = ui->umin->text().toStdString();
+    s.umax = ui->umax->text().toStdString();
+    s.fusIndex = ui->fus->currentIndex();
+    switch (ui->prog->checkState()) {
+    case Qt::Checked: s.prog = Tick::Ticked; break;
+    case Qt::Unchecked: s.prog = Tick::Unticked; break;
+    case Qt::PartiallyChecked: s.prog = Tick::Grey; break;
+    }
+    s.trackBar = ui->TrackBar1->value();
+    for (int i = 0; i < kSignalBoxCount; ++i)
+        s.boxes[i] = signalBox(i)->isChecked();
+    s.spgEnabled = ui->spg1->isEnabled();
+    s.lineMonitorPresent = line_monitor_present != 0;
+    s.outputFixed = output_fixed != 0;
+    return s;
+}
+
+}  // namespace ro400

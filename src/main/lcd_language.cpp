@@ -1,1 +1,83 @@
-// filled in by the application shell
+// Switching the whole main window between German and English.
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+
+#include "instructions_flag.h"
+#include "language_texts.h"
+#include "lcd.h"
+#include "runtime_flags.h"
+#include "ui_lcd.h"
+
+namespace ro400 {
+
+namespace {
+
+QString text(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+// Writes a caption into whatever kind of control carries it.
+void setCaption(QObject* control, const QString& caption)
+{
+    if (auto* label = qobject_cast<QLabel*>(control))
+        label->setText(caption);
+    else if (auto* button = qobject_cast<QAbstractButton*>(control))
+        button->setText(caption);
+    else if (auto* menu = qobject_cast<QMenu*>(control))
+        menu->setTitle(caption);
+    else if (auto* action = qobject_cast<QAction*>(control))
+        action->setText(caption);
+}
+
+}  // namespace
+
+void Tlcd::deutschClick()
+{
+    applyLanguage(false);
+}
+
+void Tlcd::englischClick()
+{
+    applyLanguage(true);
+}
+
+void Tlcd::applyLanguage(bool english)
+{
+    instructions_language_current = 0;
+    english_active = english ? 1 : 0;
+
+    for (const Caption& caption : kMainCaptions) {
+        QObject* control = findChild<QObject*>(text(caption.control));
+        Q_ASSERT(control);
+        setCaption(control, text(english ? caption.english : caption.german));
+    }
+
+    const FusItems& items = english ? kFusEnglish : kFusGerman;
+    rebuildFusItems(text(items.constantCurrent),
+                    text(output_fixed != 0 ? items.hiccup : items.fuseMode));
+
+    ui->Port1->setText(QStringLiteral("Port1"));
+    ui->Port4->setText(QStringLiteral("Port4"));
+    setWindowTitle(text(english ? kWindowCaptionEnglish : kWindowCaptionGerman));
+    ui->Label1->clear();
+    // The German note breaks its line with a CR; a label breaks on LF.
+    QString note = text(english ? kProductNoteEnglish : kProductNoteGerman);
+    ui->hinweis->setText(note.replace(QLatin1Char('\r'), QLatin1Char('\n')));
+}
+
+void Tlcd::rebuildFusItems(const QString& first, const QString& second)
+{
+    // Keep the user's choice across the rebuild; nothing selected becomes
+    // the first item.
+    fus_mode = static_cast<std::int8_t>(ui->fus->currentIndex());
+    ui->fus->clear();
+    ui->fus->addItem(first);
+    ui->fus->addItem(second);
+    ui->fus->setCurrentIndex(fus_mode == -1 ? 0 : fus_mode);
+}
+
+}  // namespace ro400

@@ -1,0 +1,39 @@
+#pragma once
+// Faults the simulated supply can put into its replies, so the tool's
+// handling of a bad line can be tried. Content faults change the bytes
+// (plain functions here); timing faults are carried out by the server.
+
+#include <optional>
+#include <string>
+
+#include "simulated_supply.h"
+
+namespace ro400::sim {
+
+enum class Fault {
+    None,
+    Silence,     // no reply at all
+    Late,        // the reply comes after the tool's read has ended
+    WrongCheck,  // one bit of the check byte flipped
+    Split,       // the reply in two parts with a pause longer than 20 ms
+    Oversize,    // the reply followed by filler up to 60 bytes
+    BadAck,      // a write answered with 0x02 instead of 0x01
+    Garbage,     // bytes of the same length that mean nothing
+};
+
+struct FaultPlan {
+    Fault fault = Fault::None;
+    int count = 0;        // replies the fault applies to; 0: every reply
+    int lateMs = 250;     // delay of a late reply
+    int splitGapMs = 60;  // pause inside a split reply
+};
+
+inline constexpr std::size_t kOversizeLength = 60;
+
+// The reply with a content fault applied; timing faults leave it unchanged.
+Reply withContentFault(Reply reply, Fault fault);
+
+std::optional<Fault> faultFromName(const std::string& name);
+const char* faultName(Fault fault);
+
+}  // namespace ro400::sim

@@ -1,0 +1,32 @@
+#pragma once
+// The about window: the maker's identity, a mail and a web link, the
+// program version and an OK button. The same in both languages.
+
+#include <QWidget>
+
+namespace Ui {
+class TInfo;
+}
+
+namespace ro400 {
+
+class TInfo : public QWidget {
+    Q_OBJECT
+public:
+    explicit TInfo(QWidget* parent = nullptr);
+    ~TInfo() override;
+
+    void setVersionLine(const QString& text);
+
+    void FormCreate();
+    void StaticText7Click();
+    void StaticText8Click();
+    void Button1Click();
+
+    Ui::TInfo* ui = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+}  // namespace ro400

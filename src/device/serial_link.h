@@ -1,0 +1,49 @@
+#pragma once
+// One serial port opened for one exchange: 9600 baud, 8 data bits, no parity,
+// one stop bit, exclusive access, one bounded write and one bounded read per
+// request. Failures never raise: a port that cannot be opened or written
+// simply yields empty replies.
+
+#include <QByteArray>
+#include <memory>
+#include <string>
+
+class QSerialPort;
+
+namespace ro400 {
+
+class SerialLink {
+public:
+    // Bounds of one exchange.
+    static constexpr int kMaxReplyBytes = 50;
+    static constexpr int kReadGapMs = 20;     // longest pause between two received bytes
+    static constexpr int kReadTotalMs = 150;  // 50 × 1 ms + 100 ms
+    static constexpr int kWriteTotalMs = 80;
+
+    SerialLink();
+    ~SerialLink();
+    SerialLink(const SerialLink&) = delete;
+    SerialLink& operator=(const SerialLink&) = delete;
+
+    // Opens the device path (closing a previous opening first). Bytes left in
+    // the driver from before are discarded. Returns whether the port is open;
+    // callers may ignore it, later calls on a closed link do nothing.
+    bool open(const std::string& devicePath);
+    bool isOpen() const;
+    // Closes the port when it is open; otherwise does nothing.
+    void close();
+
+    // Writes the request (when not empty) within the write bound, then reads
+    // once. Bytes arriving after a read stay queued for the next read of the
+    // same opening.
+    QByteArray exchange(const QByteArray& request);
+    void write(const QByteArray& request);
+    // Up to 50 bytes: ends at 50 bytes, 20 ms after the last byte, or 150 ms
+    // after it began, whichever comes first. Zero bytes are data like any other.
+    QByteArray read();
+
+private:
+    std::unique_ptr<QSerialPort> port_;
+};
+
+}  // namespace ro400

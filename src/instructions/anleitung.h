@@ -1,0 +1,103 @@
+#pragma once
+// The instructions window: a clickable copy of the main window's panel.
+// Clicking a copied element shows what it does in the text area at the top
+// right; the window's own timer keeps every text in the selected language.
+// Nothing here reads or changes the configuration, a file or the port.
+
+#include <QWidget>
+
+class QTimer;
+
+namespace Ui {
+class Tanleitung;
+}
+
+namespace ro400 {
+
+struct Explanation;
+
+class Tanleitung : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Tanleitung(QWidget* parent = nullptr);
+    ~Tanleitung() override;
+
+    QTimer* Timer1 = nullptr;  // 100 ms language follow-up, runs from creation on
+
+    void FormCreate();
+    void Timer1Timer();
+
+    // ---- Fields ----
+    void bstClick();
+    void pgoodClick();
+    void uab_aClick();
+    void uminClick();
+    void umaxClick();
+    void prog_aClick();
+    void TrackBar1Change();
+
+    // ---- Over-current combo ----
+    void fus_aClick();
+    void fus_aChange();
+    void fus_aEnter();
+    void fus_aSelect();
+
+    // ---- Port choice ----
+    void comportClick();
+    void comportChange();
+    void comportSelect();
+    void comportEnter();
+
+    // ---- Buttons (text only: nothing is loaded, sent or reset) ----
+    void Button1_aClick();
+    void BTNexit_aClick();
+    void ZELKO_aClick();
+
+    // ---- Signal-port matrix ----
+    void Port1_aClick();
+    void Port4_aClick();
+    void portx_01Click();
+    void portx_80Click();
+    void port1_byte2_40Click();
+    void port2_byte2_40Click();
+    void port1_byte2_20Click();
+    void port2_byte2_20Click();
+    void port1_byte2_08Click();
+    void port2_byte2_08Click();
+    void port1_byte1_01Click();
+    void port2_byte1_01Click();
+    void port1_byte1_08Click();
+    void port2_byte1_08Click();
+    void port1_byte1_40Click();
+    void port2_byte1_40Click();
+    void port1_byte1_80Click();
+    void port2_byte1_80Click();
+    void portx_02Click();
+    void portx_04Click();
+    void port1_byte2_01Click();
+    void port2_byte2_01Click();
+    void port1_byte2_80Click();
+    void port2_byte2_80Click();
+    void port1_byte2_10Click();
+    void port2_byte2_10Click();
+    void spg1Click();
+    void spg4Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void wireControls();
+    // Shows the explanation of the named control in the selected language.
+    void explain(const char* control);
+    void showExplanation(const Explanation& explanation);
+    // Shows or hides the switch-off time by the selected over-current item.
+    void overcurrentVisibility();
+    void applyLanguage(bool english);
+    void rebuildOvercurrentItems(bool english);
+
+    Ui::Tanleitung* ui = nullptr;
+};
+
+}  // namespace ro400

@@ -1,0 +1,27 @@
+#pragma once
+// What the instructions window shows when one of its copied elements is
+// clicked: a heading and eight lines, in German or English. Plain data, no
+// toolkit.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ro400 {
+
+struct Explanation {
+    std::string heading;             // goes into `ueberschrift`
+    std::array<std::string, 8> lines;  // `z1`..`z8`; an empty line clears it
+};
+
+// The explanation of the element with this control name (`bst`, `fus_a`,
+// `Port4_a`, `port2_byte1_40`, ...), or nothing for an element that explains
+// nothing. A click on `comport` itself uses comportClickExplanation instead.
+std::optional<Explanation> explanationFor(std::string_view control, bool english);
+
+// A mouse click on `comport`: the same texts as its other events, but the
+// German lines break one word later.
+Explanation comportClickExplanation(bool english);
+
+}  // namespace ro400

@@ -1,0 +1,309 @@
+// The main window as a technician meets it: start-up state, the two
+// languages, the over-current list, the hidden controls, the status-line
+// clearing, the menu and the about window.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QtTest>
+
+#include "clickable_label.h"
+#include "language_texts.h"
+#include "program_windows.h"
+#include "prog_check_box.h"
+#include "runtime_flags.h"
+#include "track_bar.h"
+#include "ui_info.h"
+
+using namespace ro400;
+
+namespace {
+
+QString qs(std::string_view s) { return QString::fromUtf8(s.data(), s.size()); }
+
+// Caption of any control that carries one.
+QString captionOf(QObject* control)
+{
+    if (auto* label = qobject_cast<QLabel*>(control))
+        return label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        return button->text();
+    if (auto* menu = qobject_cast<QMenu*>(control))
+        return menu->title();
+    if (auto* action = qobject_cast<QAction*>(control))
+        return action->text();
+    return QStringLiteral("<no caption>");
+}
+
+}  // namespace
+
+// Records the links handed to the desktop's default handler.
+class LinkRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ProgramWindows> windows;
+    Tlcd& lcd() { return windows->lcd; }
+    template <typename T> T* child(const char* name)
+    {
+        T* found = lcd().findChild<T*>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+    void click(const char* flag) { QTest::mouseClick(child<ClickableLabel>(flag), Qt::LeftButton); }
+
+private slots:
+    void init()
+    {
+        windows = std::make_unique<ProgramWindows>();
+        QVERIFY(QTest::qWaitForWindowExposed(&lcd()));
+    }
+    void cleanup() { windows.reset(); }
+
+    void startsInGermanWithEveryControlAtRest()
+    {
+        QCOMPARE(lcd().windowTitle(), QStringLiteral("Konfiguration"));
+        QCOMPARE(english_active, 0);
+        QVERIFY(child<QLabel>("Image1")->isVisible());
+        QVERIFY(!child<QLabel>("vexa_logo")->isVisible());
+        auto* fus = child<QComboBox>("fus");
+        QCOMPARE(fus->count(), 2);
+        QCOMPARE(fus->currentIndex(), 0);
+        QCOMPARE(fus->currentText(), QStringLiteral("Konstantstrom"));
+        QCOMPARE(fus->itemText(1), QStringLiteral("Fuse Mode"));
+        QCOMPARE(child<QCheckBox>("prog")->checkState(), Qt::PartiallyChecked);
+        auto* track = child<TrackBar>("TrackBar1");
+        QVERIFY(!track->isEnabled());
+        QVERIFY(!track->sliderVisible());
+        QCOMPARE(track->value(), 240);
+        QCOMPARE(child<QLabel>("Uout")->text(), QStringLiteral("--,- Vdc"));
+        QCOMPARE(child<QLabel>("Uout")->palette().color(QPalette::WindowText), QColor(128, 128, 128));
+        QVERIFY(!child<QLabel>("Label9")->isVisible());
+        auto* comport = child<QComboBox>("comport");
+        QCOMPARE(comport->count(), 20);
+        QCOMPARE(comport->currentText(), QStringLiteral("COM1"));
+        QCOMPARE(comport->itemText(19), QStringLiteral("COM20"));
+        QCOMPARE(child<QLabel>("hinweis")->text(),
+                 QStringLiteral("Konfigurationssoftware, zur Parametrierung der Stromversorgungen "
+                                "KT(A)N 400\nund KT(A)M 400"));
+        for (const char* mark : {"bst_warnung", "pgood_warnung", "fus0_warnung", "fus_warnung",
+                                 "umin_warnung", "umax_warnung"})
+            QVERIFY2(!child<QLabel>(mark)->isVisible(), mark);
+        for (int i = 0; i < kSignalBoxCount; ++i) {
+            QVERIFY(lcd().signalBox(i)->isEnabled());
+            QVERIFY(!lcd().signalBox(i)->isChecked());
+        }
+        QCOMPARE(lcd().line_monitor_present, 0);
+        // The first tick of the start-up timer.
+        lcd().voltage_system = 0;
+        lcd().config_present = 1;
+        lcd().Timer2->start();
+        QTRY_COMPARE(lcd().voltage_system, 400);
+        QCOMPARE(lcd().config_present, 0);
+        QVERIFY(!lcd().Timer2->isActive());
+    }
+
+    void captions_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("german");
+        QTest::addColumn<QString>("english");
+        for (const Caption& c : kMainCaptions)
+            QTest::newRow(c.control.data()) << qs(c.control) << qs(c.german) << qs(c.english);
+        QTest::newRow("Port1") << "Port1" << "Port1" << "Port1";
+        QTest::newRow("Port4") << "Port4" << "Port4" << "Port4";
+        QTest::newRow("Label1") << "Label1" << "" << "";
+    }
+    void captions()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, german);
+        QFETCH(QString, english);
+        QObject* target = lcd().findChild<QObject*>(control);
+        QVERIFY(target);
+        // Put something into the texts a switch empties.
+        child<QLabel>("Label9")->setText("x");
+        child<QLabel>("Label8")->setText("x");
+        child<QLabel>("Label1")->setText("x");
+        click("englisch");
+        QCOMPARE(english_active, 1);
+        QCOMPARE(captionOf(target), english);
+        QCOMPARE(lcd().windowTitle(), QStringLiteral("Configuration"));
+        child<QLabel>("Label9")->setText("x");
+        click("deutsch");
+        QCOMPARE(english_active, 0);
+        QCOMPARE(captionOf(target), german);
+        QCOMPARE(lcd().windowTitle(), QStringLiteral("Konfiguration"));
+    }
+
+    void switchLeavesFieldsAndStatusTitlesAlone()
+    {
+        child<QLineEdit>("bst")->setText("8760");
+        child<QLabel>("modell")->setText("KTM 400/24-10");
+        click("englisch");
+        QCOMPARE(child<QLineEdit>("bst")->text(), QStringLiteral("8760"));
+        QCOMPARE(child<QLabel>("modell")->text(), QStringLiteral("KTM 400/24-10"));
+        QCOMPARE(child<QLabel>("StaticText1")->text(), QStringLiteral("Port3"));
+        QCOMPARE(child<QLabel>("hinweis")->text(),
+                 QStringLiteral("Software for configuration of power supplies KTAN 400 and KTAM 400"));
+        QCOMPARE(QApplication::applicationDisplayName().isEmpty(), false);
+    }
+
+    void overCurrentItems_data()
+    {
+        QTest::addColumn<int>("outputFixed");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<int>("expectedIndex");
+        QTest::addColumn<QString>("englishSecond");
+        QTest::addColumn<QString>("germanSecond");
+        QTest::newRow("fixed, second item kept") << -1 << 1 << 1 << "Hiccup" << "Hick up";
+        QTest::newRow("adjustable, second item kept") << 0 << 1 << 1 << "Fuse mode" << "Fuse Mode";
+        QTest::newRow("nothing selected becomes the first") << -1 << -1 << 0 << "Hiccup" << "Hick up";
+        QTest::newRow("any nonzero counts as fixed") << 7 << 0 << 0 << "Hiccup" << "Hick up";
+    }
+    void overCurrentItems()
+    {
+        QFETCH(int, outputFixed);
+        QFETCH(int, selected);
+        QFETCH(int, expectedIndex);
+        QFETCH(QString, englishSecond);
+        QFETCH(QString, germanSecond);
+        auto* fus = child<QComboBox>("fus");
+        lcd().output_fixed = outputFixed;
+        fus->setCurrentIndex(selected);
+        click("englisch");
+        QCOMPARE(fus->currentIndex(), expectedIndex);
+        QCOMPARE(fus->itemText(0), QStringLiteral("Constant current"));
+        QCOMPARE(fus->itemText(1), englishSecond);
+        click("deutsch");
+        QCOMPARE(fus->currentIndex(), expectedIndex);
+        QCOMPARE(fus->itemText(0), QStringLiteral("Konstantstrom"));
+        QCOMPARE(fus->itemText(1), germanSecond);
+    }
+
+    void controlsBelowTheClientAreaAreNeverSeen()
+    {
+        const QRect client = lcd().centralWidget()->rect();
+        QCOMPARE(client.size(), QSize(1007, 671));
+        for (const char* name : {"modell", "b1", "b2", "b3", "b4", "b5", "fehler1", "fehler2",
+                                 "fehler3", "fehler4", "Button2", "Button3"}) {
+            auto* w = child<QWidget>(name);
+            QVERIFY2(!client.intersects(w->geometry()), name);
+        }
+        // The window cannot be enlarged to reveal them.
+        QCOMPARE(lcd().minimumSize(), lcd().maximumSize());
+    }
+
+    void statusLineAndVersionClearAfterSuccess()
+    {
+        lcd().showStatus("Übertragung erfolgreich!", "transmission successful", TextColour::Black);
+        child<QLabel>("sw")->setText("SW: 1.07/");
+        QVERIFY(child<QLabel>("Label9")->isVisible());
+        QCOMPARE(child<QLabel>("Label9")->text(), QStringLiteral("Übertragung erfolgreich!"));
+        lcd().Timer3->setInterval(10);  // the real wait is five seconds
+        lcd().Timer3->start();
+        QTRY_VERIFY(!child<QLabel>("Label9")->isVisible());
+        QCOMPARE(child<QLabel>("Label9")->text(), QString());
+        QCOMPARE(child<QLabel>("sw")->text(), QString());
+        QVERIFY(!lcd().Timer3->isActive());
+    }
+
+    void statusLineFollowsTheLanguage()
+    {
+        click("englisch");
+        lcd().showStatus("Datei fehlerhaft!", "incorrect file", TextColour::Red);
+        QCOMPARE(child<QLabel>("Label9")->text(), QStringLiteral("incorrect file"));
+        QCOMPARE(child<QLabel>("Label9")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        click("deutsch");
+        QCOMPARE(child<QLabel>("Label9")->text(), QString());
+    }
+
+    void programmingPermissionNeverReturnsToGrey()
+    {
+        auto* prog = child<QCheckBox>("prog");
+        QList<Qt::CheckState> seen;
+        for (int i = 0; i < 3; ++i) {
+            QTest::mouseClick(prog, Qt::LeftButton);
+            seen << prog->checkState();
+        }
+        QCOMPARE(seen, (QList<Qt::CheckState>{Qt::Checked, Qt::Unchecked, Qt::Checked}));
+    }
+
+    void typingIsLimitedButProgramTextsAreNot()
+    {
+        auto* bst = child<QLineEdit>("bst");
+        bst->setFocus();
+        QTest::keyClicks(bst, "12345678");
+        QCOMPARE(bst->text(), QStringLiteral("123456"));
+        auto* fehler4 = child<QLineEdit>("fehler4");
+        fehler4->setText("config");  // a file's first line may be longer
+        QCOMPARE(fehler4->text(), QStringLiteral("config"));
+    }
+
+    void infoShowsOneAboutWindowWithTheVersion()
+    {
+        child<QAction>("Info1")->trigger();
+        child<QAction>("Info1")->trigger();
+        QVERIFY(windows->Info.isVisible());
+        QCOMPARE(windows->Info.ui->StaticText1->text(), QStringLiteral("Version 1.10.15"));
+        int visibleAbout = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            visibleAbout += (qobject_cast<TInfo*>(w) && w->isVisible()) ? 1 : 0;
+        QCOMPARE(visibleAbout, 1);
+        QTest::mouseClick(windows->Info.ui->Button1, Qt::LeftButton);
+        QVERIFY(!windows->Info.isVisible());
+        QVERIFY(lcd().isVisible());
+    }
+
+    void aboutLinksOpenTheShownAddresses()
+    {
+        LinkRecorder recorder;
+        QDesktopServices::setUrlHandler("mailto", &recorder, "open");
+        QDesktopServices::setUrlHandler("http", &recorder, "open");
+        child<QAction>("Info1")->trigger();
+        QTest::mouseClick(windows->Info.ui->StaticText7, Qt::LeftButton);
+        QTest::mouseClick(windows->Info.ui->StaticText8, Qt::LeftButton);
+        QDesktopServices::unsetUrlHandler("mailto");
+        QDesktopServices::unsetUrlHandler("http");
+        QCOMPARE(recorder.urls.size(), 2);
+        QCOMPARE(recorder.urls[0].toString(), "mailto:" + windows->Info.ui->StaticText7->text());
+        QCOMPARE(recorder.urls[1].toString(), "http://" + windows->Info.ui->StaticText8->text());
+        QVERIFY(windows->Info.isVisible());
+    }
+
+    void exitWithSecondaryWindowsOpenEndsTheProgram()
+    {
+        child<QAction>("Info1")->trigger();
+        child<QAction>("Bedienung1")->trigger();
+        QVERIFY(windows->anleitung.isVisible());
+        // Run the event loop as the program does; it must end by itself.
+        QGuiApplication::setQuitOnLastWindowClosed(true);
+        QTimer::singleShot(0, this, [this] { child<QAction>("Beenden1")->trigger(); });
+        QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(42); });
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QVERIFY(!lcd().isVisible());
+    }
+
+    void anEscapedErrorIsReportedAndTheWindowGoesOn()
+    {
+        QStringList reported;
+        lcd().reportError = [&](const QString& text) { reported << text; };
+        lcd().guarded([] { throw std::runtime_error("Zugriff verweigert"); });
+        QCOMPARE(reported, QStringList{"Zugriff verweigert"});
+        QVERIFY(lcd().isVisible());
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "test_main_window.moc"
