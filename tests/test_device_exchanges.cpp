@@ -360,6 +360,54 @@ private slots:
         QCOMPARE(textOf("umax"), QStringLiteral("560"));
         QVERIFY(!child<QLabel>("umin_warnung")->isVisible());
     }
+    void sendWithAnEmptyFieldNeverOpensThePort()
+    {
+        connectSupply(model(0x85));
+        fillFactoryFields();
+        type("bst", "");
+        click("BTNexit");
+
+        QVERIFY(supply->requests().empty());
+        QCOMPARE(textOf("Label9"), QString::fromUtf8("Bitte alle Felder korrekt ausfüllen"));
+        QCOMPARE(textColour(child<QLabel>("Label9")), kRed);
+        QVERIFY(child<QLabel>("bst_warnung")->isVisible());
+        QVERIFY(!lcd().Timer1->isActive());
+    }
+
+    void factorySettingsForAnotherMainsSystemAreRefused()
+    {
+        // Factory settings of the 400 V system, then a 500 V supply.
+        click("ZELKO");
+        QCOMPARE(lcd().config_present, 1);
+        connectSupply(model(0x87));
+        click("BTNexit");
+
+        QCOMPARE(kinds(supply->requests()), QList<RequestKind>{RequestKind::Identification});
+        QCOMPARE(textOf("umin"), QString());
+        QVERIFY(child<QLabel>("umax_warnung")->isVisible());
+        // Re-entering limits of the 500 V system lets the next Send through.
+        type("umin", "470");
+        type("umax", "530");
+        click("BTNexit");
+        QCOMPARE(kinds(supply->requests()),
+                 (QList<RequestKind>{RequestKind::Identification, RequestKind::Identification,
+                                     RequestKind::Write}));
+        QCOMPARE(textOf("Label9"), QString::fromUtf8("Übertragung erfolgreich!"));
+    }
+
+    void aLoadedConfigurationSendsBackUnchanged()
+    {
+        connectSupply(model(0x85), exampleConfig());
+        click("Button1");
+        QCOMPARE(textOf("bst"), QStringLiteral("12345"));
+        click("BTNexit");
+
+        QCOMPARE(kinds(supply->requests()),
+                 (QList<RequestKind>{RequestKind::Identification, RequestKind::ReadOut,
+                                     RequestKind::Identification, RequestKind::Write}));
+        QCOMPARE(textOf("Label9"), QString::fromUtf8("Übertragung erfolgreich!"));
+        QVERIFY(supply->storedConfig() == exampleConfig());
+    }
 };
 
 QTEST_MAIN(TestDeviceExchanges)
