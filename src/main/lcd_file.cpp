@@ -73,10 +73,17 @@ void Tlcd::saveFile(const QString& path)
 {
     const std::string text = configFileText(encodeConfigLines(snapshot()));
     // Written beside the target and renamed over it only when complete, so a
-    // failed save leaves an existing file as it was.
+    // failed save leaves an existing file as it was. Unbuffered, so a short
+    // write is seen here and retried until the system names its error; a
+    // buffered QSaveFile may drop the rest of a short write and still commit.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)
-        || file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.commit()) {
+    bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    for (qint64 done = 0; written && done < qint64(text.size());) {
+        const qint64 n = file.write(text.data() + done, qint64(text.size()) - done);
+        written = n > 0;
+        done += n;
+    }
+    if (!written || !file.commit()) {
         const QString error = file.errorString();
         file.cancelWriting();
         reportError(error);
