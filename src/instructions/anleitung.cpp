@@ -15,7 +15,7 @@
 #include "pictures.h"
 #include "runtime_flags.h"
 #include "signal_boxes.h"
-#include "typed_length_limit.h"
+#include "typing_limit.h"
 #include "window_fonts.h"
 #include "ui_anleitung.h"
 
@@ -102,7 +102,7 @@ Tanleitung::Tanleitung(QWidget* parent) : QWidget(parent), ui(new Ui::Tanleitung
         line->setFont(windowFont(10));
 
     // Typing is limited to two characters; the items themselves stay whole.
-    new TypedLengthLimit(ui->comport->lineEdit(), 2);
+    limitTyping(ui->comport->lineEdit(), 2);
     ui->comport->lineEdit()->setCursor(Qt::WhatsThisCursor);
 
     QPalette loadPalette = ui->Button1_a->palette();

@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QRegularExpressionValidator>
 #include <QSerialPort>
 #include <exception>
 
@@ -18,6 +17,7 @@
 #include "prog_check_box.h"
 #include "runtime_flags.h"
 #include "track_bar.h"
+#include "typing_limit.h"
 #include "window_fonts.h"
 #include "ui_lcd.h"
 
@@ -36,13 +36,6 @@ constexpr TypingLimit kTypingLimits[] = {
     {"bst", 6}, {"pgood", 4}, {"uab", 3}, {"umin", 3}, {"umax", 3},
     {"fehler1", 2}, {"fehler4", 5},
 };
-
-void limitTyping(QLineEdit* field, int length)
-{
-    const QRegularExpression pattern(QStringLiteral("^.{0,%1}$").arg(length),
-                                     QRegularExpression::DotMatchesEverythingOption);
-    field->setValidator(new QRegularExpressionValidator(pattern, field));
-}
 
 QColor colourOf(TextColour colour)
 {
