@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "control_lookup.h"
+
 #include "hex_bytes.h"
 #include "port_names.h"
 #include "program_windows.h"
@@ -69,13 +71,7 @@ class TestDeviceExchanges : public QObject {
     std::unique_ptr<sim::PtyServer> supply;
 
     Tlcd& lcd() { return windows->lcd; }
-    template <typename T> T* child(const char* name)
-    {
-        T* found = lcd().findChild<T*>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
+    template <typename T> T* child(const char* name) { return controlOf<T>(&lcd(), name); }
     QString textOf(const char* name)
     {
         if (auto* field = lcd().findChild<QLineEdit*>(QString::fromLatin1(name)))

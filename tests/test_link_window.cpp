@@ -7,6 +7,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "control_lookup.h"
+
 #include "clickable_label.h"
 #include "program_windows.h"
 #include "pty_server.h"
@@ -39,13 +41,7 @@ class TestLinkWindow : public QObject {
     std::unique_ptr<ProgramWindows> windows;
     std::unique_ptr<PtyServer> server;
     Tlcd& lcd() { return windows->lcd; }
-    template <typename T> T* child(const char* name)
-    {
-        T* found = lcd().findChild<T*>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
+    template <typename T> T* child(const char* name) { return controlOf<T>(&lcd(), name); }
 
     // Serves a supply and maps one COM number of the port list to it.
     void serveOn(int comNumber, FaultPlan faults = {})

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "control_lookup.h"
+
 #include "clickable_label.h"
 #include "language_texts.h"
 #include "program_windows.h"
@@ -54,13 +56,7 @@ class TestMainWindow : public QObject {
 
     std::unique_ptr<ProgramWindows> windows;
     Tlcd& lcd() { return windows->lcd; }
-    template <typename T> T* child(const char* name)
-    {
-        T* found = lcd().findChild<T*>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
+    template <typename T> T* child(const char* name) { return controlOf<T>(&lcd(), name); }
     void click(const char* flag) { QTest::mouseClick(child<ClickableLabel>(flag), Qt::LeftButton); }
 
 private slots:
