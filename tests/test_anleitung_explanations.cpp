@@ -95,6 +95,12 @@ class TestAnleitungExplanations : public QObject {
         QTest::addRow("%s %s %s", control, kinds[how], languages[language])
             << QString(control) << how << language << texts;
     }
+    // The same explanation reached in several ways.
+    void rows(const char* control, std::initializer_list<Interaction> hows, Language language,
+              const QStringList& texts) {
+        for (Interaction how : hows)
+            row(control, how, language, texts);
+    }
 
 private slots:
     void elementShowsItsExplanation_data() {
@@ -142,7 +148,7 @@ private slots:
          "",
          "18,0 - 25,0",
          ""});
-    row("fus_a", Press, German,
+    rows("fus_a", {Press, KeyboardFocus, KeyDown}, German,
         {"Überstromverhalten",
          "Auch die reichlich vorhandene Leistungsreserve kann einmal überschritten werden.",
          "Für diesen Fall bietet die Stromversorgung konfigurierbare Überstrom-Charakteristika.",
@@ -152,47 +158,7 @@ private slots:
          "Das Gerät bleibt solange deaktiviert, bis der Sekundärkreis einen Nennbetrieb wieder zulässt.",
          "Im Konstantstrom Modus liefert die Stromversorgung bei einer Überlast nach dem",
          "Power Boost ca. 110% des Nennstromes."});
-    row("fus_a", Press, English,
-        {"Over-current mode",
-         "Even the ample capacity reserve can be exceeded. In this situation the unit",
-         "offers configurated over-current characteristics. In fuse mode the power supply",
-         "in an overload situation switches off immediately after Power Boost.",
-         "At short intervals the unit tests the output, it remains deactivated until",
-         "the secondary circuits operational ratings return.",
-         "In constant current mode the unit, in an overload situation, provides ",
-         "approx 110% nominal current after Power Boost.",
-         ""});
-    row("fus_a", KeyboardFocus, German,
-        {"Überstromverhalten",
-         "Auch die reichlich vorhandene Leistungsreserve kann einmal überschritten werden.",
-         "Für diesen Fall bietet die Stromversorgung konfigurierbare Überstrom-Charakteristika.",
-         "Im Fuse Mode schaltet die Stromversorgung bei einer Überlast nach dem",
-         "Power Boost sofort ab. In kurzen Intervallen prüft das Gerät die Situation am Ausgang.",
-         "",
-         "Das Gerät bleibt solange deaktiviert, bis der Sekundärkreis einen Nennbetrieb wieder zulässt.",
-         "Im Konstantstrom Modus liefert die Stromversorgung bei einer Überlast nach dem",
-         "Power Boost ca. 110% des Nennstromes."});
-    row("fus_a", KeyboardFocus, English,
-        {"Over-current mode",
-         "Even the ample capacity reserve can be exceeded. In this situation the unit",
-         "offers configurated over-current characteristics. In fuse mode the power supply",
-         "in an overload situation switches off immediately after Power Boost.",
-         "At short intervals the unit tests the output, it remains deactivated until",
-         "the secondary circuits operational ratings return.",
-         "In constant current mode the unit, in an overload situation, provides ",
-         "approx 110% nominal current after Power Boost.",
-         ""});
-    row("fus_a", KeyDown, German,
-        {"Überstromverhalten",
-         "Auch die reichlich vorhandene Leistungsreserve kann einmal überschritten werden.",
-         "Für diesen Fall bietet die Stromversorgung konfigurierbare Überstrom-Charakteristika.",
-         "Im Fuse Mode schaltet die Stromversorgung bei einer Überlast nach dem",
-         "Power Boost sofort ab. In kurzen Intervallen prüft das Gerät die Situation am Ausgang.",
-         "",
-         "Das Gerät bleibt solange deaktiviert, bis der Sekundärkreis einen Nennbetrieb wieder zulässt.",
-         "Im Konstantstrom Modus liefert die Stromversorgung bei einer Überlast nach dem",
-         "Power Boost ca. 110% des Nennstromes."});
-    row("fus_a", KeyDown, English,
+    rows("fus_a", {Press, KeyboardFocus, KeyDown}, English,
         {"Over-current mode",
          "Even the ample capacity reserve can be exceeded. In this situation the unit",
          "offers configurated over-current characteristics. In fuse mode the power supply",
@@ -292,7 +258,7 @@ private slots:
          "",
          "",
          ""});
-    row("comport", PressText, English,
+    rows("comport", {PressText, KeyboardFocus, Type, KeyDown}, English,
         {"Select port",
          "Here you can select the interface of the PC that will be activated.",
          "",
@@ -302,60 +268,10 @@ private slots:
          "",
          "",
          ""});
-    row("comport", KeyboardFocus, German,
+    rows("comport", {KeyboardFocus, Type, KeyDown}, German,
         {"Bitte Port wählen",
          "Hier können Sie die Schnittstelle des PC wählen, die für die Kommunikation",
          "aktiviert werden soll.",
-         "",
-         "",
-         "",
-         "",
-         "",
-         ""});
-    row("comport", KeyboardFocus, English,
-        {"Select port",
-         "Here you can select the interface of the PC that will be activated.",
-         "",
-         "",
-         "",
-         "",
-         "",
-         "",
-         ""});
-    row("comport", Type, German,
-        {"Bitte Port wählen",
-         "Hier können Sie die Schnittstelle des PC wählen, die für die Kommunikation",
-         "aktiviert werden soll.",
-         "",
-         "",
-         "",
-         "",
-         "",
-         ""});
-    row("comport", Type, English,
-        {"Select port",
-         "Here you can select the interface of the PC that will be activated.",
-         "",
-         "",
-         "",
-         "",
-         "",
-         "",
-         ""});
-    row("comport", KeyDown, German,
-        {"Bitte Port wählen",
-         "Hier können Sie die Schnittstelle des PC wählen, die für die Kommunikation",
-         "aktiviert werden soll.",
-         "",
-         "",
-         "",
-         "",
-         "",
-         ""});
-    row("comport", KeyDown, English,
-        {"Select port",
-         "Here you can select the interface of the PC that will be activated.",
-         "",
          "",
          "",
          "",
