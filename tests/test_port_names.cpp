@@ -46,6 +46,7 @@ private slots:
             << QStringList{"--port", "COM1=/a", "--port", "COM2=/b"} << true << false << 2 << "/b";
         QTest::newRow("help") << QStringList{"--help"} << true << true << 1 << "/dev/ttyS0";
         QTest::newRow("short help") << QStringList{"-h"} << true << true << 1 << "/dev/ttyS0";
+        QTest::newRow("version") << QStringList{"--version"} << true << false << 1 << "/dev/ttyS0";
 
         QTest::newRow("unknown option") << QStringList{"--verbose"} << false << false << 0 << "";
         QTest::newRow("stray word") << QStringList{"COM1=/a"} << false << false << 0 << "";

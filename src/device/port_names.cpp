@@ -53,6 +53,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& args)
             result.showHelp = true;
             continue;
         }
+        if (arg == "--version") {
+            result.showVersion = true;
+            continue;
+        }
         if (arg == "--port") {
             if (i + 1 == args.size()) {
                 result.error = "--port needs a value COMn=DEVICE";
@@ -87,7 +91,8 @@ std::string commandLineHelp(const std::string& program)
            "                      DEVICE, for example --port COM3=/dev/ttyUSB0;\n"
            "                      may be given once per port. Without it COMn opens\n"
            "                      /dev/ttyS<n-1>.\n"
-           "  -h, --help          show this text and exit\n";
+           "  -h, --help          show this text and exit\n"
+           "      --version       show the program version and exit\n";
 }
 
 }  // namespace ro400

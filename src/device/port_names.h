@@ -24,12 +24,14 @@ private:
 struct CommandLine {
     PortMap ports;
     bool showHelp = false;
+    bool showVersion = false;
     std::string error;  // empty when the options were understood
 };
 
 // Parses the program's options (without the program name):
 //   --port COMn=DEVICE  or  --port=COMn=DEVICE  (repeatable; the last wins)
 //   --help, -h
+//   --version
 CommandLine parseCommandLine(const std::vector<std::string>& args);
 
 // The text --help prints.

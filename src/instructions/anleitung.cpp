@@ -12,9 +12,11 @@
 #include "explanation_texts.h"
 #include "instructions_flag.h"
 #include "instructions_texts.h"
+#include "pictures.h"
 #include "runtime_flags.h"
 #include "signal_boxes.h"
 #include "typed_length_limit.h"
+#include "window_fonts.h"
 #include "ui_anleitung.h"
 
 namespace ro400 {
@@ -83,6 +85,21 @@ Tanleitung::Tanleitung(QWidget* parent) : QWidget(parent), ui(new Ui::Tanleitung
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(1007, 673);
     move(3, 28);
+    setWindowIcon(programIcon());
+
+    // The program's narrow face at the design's sizes (8, 10 and 12 point),
+    // so the captions fit their fixed places.
+    const QList<QWidget*> controls = findChildren<QWidget*>();
+    setFont(windowFont(11));
+    for (QWidget* control : controls) {
+        const QFont design = control->font();
+        const int pixels = design.pointSize() >= 12 ? 16 : design.pointSize() >= 10 ? 13 : 11;
+        control->setFont(windowFont(pixels, design.bold()));
+    }
+    // One pixel smaller than the other plain texts: the longest explanation
+    // lines would otherwise run past the fixed right edge of the window.
+    for (QLabel* line : {ui->z1, ui->z2, ui->z3, ui->z4, ui->z5, ui->z6, ui->z7, ui->z8})
+        line->setFont(windowFont(10));
 
     // Typing is limited to two characters; the items themselves stay whole.
     new TypedLengthLimit(ui->comport->lineEdit(), 2);
@@ -112,6 +129,8 @@ Tanleitung::Tanleitung(QWidget* parent) : QWidget(parent), ui(new Ui::Tanleitung
 Tanleitung::~Tanleitung() { delete ui; }
 
 void Tanleitung::FormCreate() {
+    ui->Image1->setPixmap(drawBanner(545, 129));
+    ui->vexa_logo3->setPixmap(drawBanner(532, 129));  // stretched into its place
     ui->Image1->setVisible(true);
     ui->vexa_logo3->setVisible(false);
 }

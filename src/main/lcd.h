@@ -19,11 +19,12 @@
 #include <memory>
 
 #include "config_snapshot.h"
+#include "port_names.h"
+#include "serial_link.h"
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QSerialPort;
 
 namespace Ui {
 class Tlcd;
@@ -85,6 +86,8 @@ public:
     void saveFile(const QString& path);
 
     // ---- Serial link ----
+    // Which device each COMn of `comport` opens (from the program options).
+    void setPortMap(const PortMap& map) { port_map = map; }
     void port_oeffnen();
     void port_schliessen();
     QByteArray sende_empfange(const QByteArray& request);
@@ -139,7 +142,13 @@ private:
 
     TInfo* Info = nullptr;
     Tanleitung* anleitung = nullptr;
-    std::unique_ptr<QSerialPort> port_handle;
+    // port_name from the selected item of `comport`; kept without a selection.
+    void selectPortName();
+
+    PortMap port_map;
+    // The port of one identification exchange; it knows whether it is open,
+    // so closing it twice closes it once.
+    SerialLink port_handle;
 };
 
 }  // namespace ro400

@@ -1,14 +1,89 @@
 // The serial link, the retry cycle and the manual test messages.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
 #include "lcd.h"
+#include "test_messages.h"
+#include "ui_lcd.h"
 
 namespace ro400 {
 
-void Tlcd::port_oeffnen() {}
-void Tlcd::port_schliessen() {}
-QByteArray Tlcd::sende_empfange(const QByteArray&) { return {}; }
-QByteArray Tlcd::sende_empfange_direkt(const QByteArray&) { return {}; }
-void Tlcd::Timer1Timer() {}
-void Tlcd::sendestring() {}
-void Tlcd::sendefehler() {}
+namespace {
+
+constexpr int kRetryLimit = 15;
+
+std::string latin1(const QLineEdit* field)
+{
+    return field->text().toLatin1().toStdString();
+}
+
+QByteArray asByteArray(const std::vector<std::uint8_t>& bytes)
+{
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+}
+
+}  // namespace
+
+void Tlcd::selectPortName()
+{
+    const int index = ui->comport->currentIndex();
+    if (index >= 0 && index < kLastComNumber)
+        port_name = QString::fromStdString(port_map.devicePath(index + 1));
+}
+
+void Tlcd::port_oeffnen()
+{
+    selectPortName();
+    // Not tested: a port that did not open gives empty replies.
+    port_handle.open(port_name.toStdString());
+}
+
+void Tlcd::port_schliessen()
+{
+    port_handle.close();
+}
+
+QByteArray Tlcd::sende_empfange(const QByteArray& request)
+{
+    return port_handle.exchange(request);
+}
+
+QByteArray Tlcd::sende_empfange_direkt(const QByteArray& request)
+{
+    selectPortName();
+    SerialLink own;
+    own.open(port_name.toStdString());
+    const QByteArray reply = own.exchange(request);
+    own.close();
+    return reply;
+}
+
+void Tlcd::Timer1Timer()
+{
+    sende_ff();
+    // The tick counts even when its exchange completed and reset the count,
+    // so the next cycle reports its failure one tick earlier.
+    ++retry_count;
+    if (retry_count < kRetryLimit)
+        return;  // still enabled unless the exchange completed
+    retry_count = 0;
+    Timer1->stop();
+    Timer3->stop();
+    showStatus("Kommunikation fehlgeschlagen!", "communication failing", TextColour::Red);
+}
+
+void Tlcd::sendestring()
+{
+    sende_empfange_direkt(asByteArray(textTestMessage(latin1(ui->fehler4))));
+}
+
+void Tlcd::sendefehler()
+{
+    const ByteTestMessage message = byteTestMessage(latin1(ui->fehler1), latin1(ui->fehler3));
+    ui->fehler2->setText(QString::fromStdString(message.echo));
+    ui->fehler2->show();
+    sende_empfange_direkt(asByteArray(message.bytes));
+}
 
 }  // namespace ro400

@@ -1,0 +1,74 @@
+// Times the tool's two exchanges against the simulated supply at the line's
+// real speed and compares them with what the line allows at best: the bytes
+// on the wire at 10 bits each and 9600 baud, plus the 20 ms pause that ends
+// every read. Not a test: run it by hand, on a quiet machine.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <cstdlib>
+#include <cstdio>
+#include <vector>
+
+#include "pty_server.h"
+#include "serial_link.h"
+
+using namespace ro400;
+
+namespace {
+
+struct Exchange {
+    const char* name;
+    QByteArray second;  // the request after the identification
+};
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 40;
+
+    sim::PtyServer server(sim::SimulatedSupply(), sim::ServerOptions{true, {}, {}});
+    std::string error;
+    if (!server.start(&error)) {
+        std::fprintf(stderr, "link_bench: %s\n", error.c_str());
+        return 1;
+    }
+    const QByteArray identification("\xFF\xFF", 2);
+    // The factory configuration as a write message (fromHex skips the blanks).
+    const QByteArray factoryWrite = QByteArray::fromHex("F1 00 50 00 CC C0 20 00 00 00 40 01 E2 1E C1 28");
+    const Exchange exchanges[] = {
+        {"identification + read-out", QByteArray("\xF8", 1)},
+        {"identification + write", factoryWrite},
+    };
+
+    std::printf("%d runs each, paced simulated supply at 9600 baud\n", runs);
+    for (const Exchange& e : exchanges) {
+        std::vector<double> times;
+        qint64 wireBytes = 0;
+        for (int i = 0; i < runs; ++i) {
+            SerialLink link;
+            QElapsedTimer clock;
+            clock.start();
+            link.open(server.devicePath());
+            const QByteArray first = link.exchange(identification);
+            const QByteArray second = link.exchange(e.second);
+            link.close();
+            times.push_back(clock.nsecsElapsed() / 1e6);
+            wireBytes = identification.size() + first.size() + e.second.size() + second.size();
+        }
+        const double bound = wireBytes * sim::kByteSeconds * 1000 + 2 * SerialLink::kReadGapMs;
+        const double m = median(times);
+        std::printf("%-28s %3lld bytes on the wire  median %7.1f ms  lower bound %6.1f ms  ratio %.2f\n", e.name,
+                    static_cast<long long>(wireBytes), m, bound, m / bound);
+    }
+    server.stop();
+    return 0;
+}

@@ -1,0 +1,234 @@
+// The instructions window follows the language switch through its own timer:
+// texts after the first tick, a switch while hidden, a switch while an
+// explanation is shown, the over-current selection across a rebuild.
+#include <QtTest>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+#include "anleitung.h"
+#include "instructions_flag.h"
+#include "runtime_flags.h"
+
+using namespace ro400;
+
+namespace {
+
+const char* const kAreaNames[] = {"ueberschrift", "z1", "z2", "z3", "z4", "z5", "z6", "z7", "z8"};
+
+// What the main window's language switch does.
+void switchLanguage(bool english) {
+    instructions_language_current = 0;
+    english_active = english ? 1 : 0;
+}
+
+QString text(const Tanleitung& w, const char* label) { return w.findChild<QLabel*>(label)->text(); }
+
+QStringList areaTexts(const Tanleitung& w) {
+    QStringList texts;
+    for (const char* name : kAreaNames) texts << text(w, name);
+    return texts;
+}
+
+QStringList items(const QComboBox* combo) {
+    QStringList list;
+    for (int i = 0; i < combo->count(); ++i) list << combo->itemText(i);
+    return list;
+}
+
+// The value of one language-dependent property of the window or a control.
+QString shown(const Tanleitung& w, const QString& control, const QString& property) {
+    if (control == "anleitung") return w.windowTitle();
+    QObject* object = w.findChild<QObject*>(control);
+    if (!object) return "<missing>";
+    if (property == "items") return items(qobject_cast<QComboBox*>(object)).join('|');
+    return object->property(property.toLatin1()).toString();
+}
+
+const QStringList kGermanResting{
+    "Anleitung",
+    "Für Erläuterungen der Bedienung dieser Software klicken Sie bitte mit der linken",
+    "Maustaste auf das jeweilige Feld", "", "", "", "", "", ""};
+const QStringList kEnglishResting{
+    "For instructions",
+    "Please click on the respective area for explanation with the left mouse button. ",
+    "", "", "", "", "", "", ""};
+
+}  // namespace
+
+class TestAnleitungLanguage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { switchLanguage(false); }
+
+    void textsAfterTheFirstTick_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<QString>("german");
+        QTest::addColumn<QString>("english");
+        auto row = [](const char* control, const char* property, const char* german, const char* english) {
+            QTest::addRow("%s %s", control, property) << QString(control) << QString(property)
+                                                       << QString::fromUtf8(german) << QString::fromUtf8(english);
+        };
+        row("anleitung", "windowTitle", "Anleitung", "Instructions");
+        row("bst_a", "text", "Betriebsstundensignalgeber [h]", "Maintenance interval [hrs]");
+        row("min_uin_a", "text", "minimale Eingangsspannung [V]", "Min. input voltage threshold [V]");
+        row("max_uin_a", "text", "maximale Eingangsspannung [V]", "Max. input voltage threshold [V]");
+        row("ueab_time_a", "text", "Überstromabschaltzeit [s]", "Over-current switch off time [s]");
+        row("port_a", "text", "Bitte Port wählen", "Select port");
+        row("prog_a", "text", "Programmierung erlauben", "Programming allowed");
+        row("Button1_a", "text", "Konfiguration laden", "Load configuration");
+        row("ZELKO_a", "text", "Werkseinstellung", "Factory settings");
+        row("f4_a", "text", "Gerätefehler", "Hardware fault");
+        row("f9_a", "text", "Drehfeldrichtung links", "Rotating field left");
+        row("f13_a", "text", "Ausgang invertieren", "Output inverted");
+        row("uout_text_l", "text", "Ausgangsspannung", "Output voltage");
+        row("Port4_a", "text", "Port4", "Port4");
+        row("Label8", "text", "Line Monitor integriert", "");
+        row("Label1", "text", "Ändern der Ausgangsspannung", "");
+        row("hinweis", "text",
+            "Konfigurationssoftware, zur Parametrierung der Stromversorgungen         KT(A)N 400 und KT(A)M 400",
+            "Software for configuration of power supplies KT(A)N 400 and KT(A)M 400");
+        row("fus_a", "items", "Konstantstrom|Fuse Mode", "Constant current|Fuse mode");
+        row("fus_a", "currentIndex", "0", "0");
+        row("ueberschrift", "text", "Anleitung", "For instructions");
+        row("z1", "text", "Für Erläuterungen der Bedienung dieser Software klicken Sie bitte mit der linken",
+            "Please click on the respective area for explanation with the left mouse button. ");
+        row("z2", "text", "Maustaste auf das jeweilige Feld", "");
+        row("bst", "toolTip",
+            "Intervall von Betriebsstunden, bis der Signalausgang für eine Sekunde von 0V auf Uout umschaltet. "
+            "Die Umschaltung erfolgt zyklisch alle eingestellten Betriebsstunden.",
+            "This counter shows at which time the related signal output switched from 0V to Uout for one "
+            "second. This switching is periodical in dependence of the adjusted counter.");
+        row("pgood", "toolTip",
+            "Bei Unterschreiten dieses Schwellwertes wird der Fehler signalisiert \"Ausgangsspannung unterhalb Power Good\"",
+            "Activated a fault, if the output voltage is lower than the adjusted threshold.");
+        row("uab_a", "toolTip", "Anzahl von Sekunden, bis die Stromversorgung bei Überstrom in den Fuse Mode wechselt",
+            "Time setting to change from the constant current mode in seconds (e.g. approx. 110% Irated) to the fuse mode.");
+        row("umin", "toolTip",
+            "Bei Unterschreiten dieses Schwellwertes wird die Warnung signalisiert \"Eingangsspannung zu niedrig\"",
+            "Activated a warning, if the input voltage is lower than the adjusted threshold");
+        row("umax", "toolTip",
+            "Bei Überschreiten dieses Schwellwertes wird die Warnung signalisiert \"Eingangsspannung zu hoch\"",
+            "Activated a warning, if the input voltage is higer than the adjusted threshold");
+        row("TrackBar1", "toolTip", "veränderbare Ausgangsspannung", "Adjustable output voltage");
+    }
+
+    // The window is created hidden; its timer alone brings the texts.
+    void textsAfterTheFirstTick() {
+        QFETCH(QString, control);
+        QFETCH(QString, property);
+        QFETCH(QString, german);
+        QFETCH(QString, english);
+        for (const bool english_ : {false, true}) {
+            switchLanguage(english_);
+            Tanleitung w;
+            QTRY_COMPARE(shown(w, control, property), english_ ? english : german);
+            QVERIFY(!w.isVisible());
+        }
+    }
+
+    void onlySixFieldsHaveHints() {
+        Tanleitung w;
+        w.Timer1Timer();
+        QStringList withHint;
+        for (QWidget* child : w.findChildren<QWidget*>())
+            if (!child->toolTip().isEmpty()) withHint << child->objectName();
+        withHint.sort();
+        QCOMPARE(withHint, (QStringList{"TrackBar1", "bst", "pgood", "uab_a", "umax", "umin"}));
+    }
+
+    void switchWhileHiddenThenShow() {
+        Tanleitung w;
+        w.Timer1Timer();
+        QTest::keyClick(w.findChild<QComboBox*>("fus_a"), Qt::Key_Down);  // the user picks item 1
+        switchLanguage(true);
+        w.Timer1Timer();
+        QCOMPARE(instructions_language_current, std::uint8_t(0));  // hidden: keeps following
+
+        w.show();
+        QTRY_COMPARE(instructions_language_current, std::uint8_t(1));
+
+        QCOMPARE(w.windowTitle(), QString("Instructions"));
+        QCOMPARE(areaTexts(w), kEnglishResting);
+        QCOMPARE(w.findChild<QComboBox*>("fus_a")->currentText(), QString("Fuse mode"));
+    }
+
+    void explanationSurvivesTicks() {
+        Tanleitung w;
+        w.show();
+        QTRY_COMPARE(instructions_language_current, std::uint8_t(1));
+        QTest::mouseClick(w.findChild<QLineEdit*>("bst"), Qt::LeftButton);
+        const QStringList explanation = areaTexts(w);
+        QCOMPARE(explanation.first(), QString("Betriebsstundensignalgeber"));
+
+        QSignalSpy ticks(w.Timer1, &QTimer::timeout);
+        QTRY_VERIFY(ticks.count() >= 3);
+
+        QCOMPARE(areaTexts(w), explanation);
+    }
+
+    void switchWhileExplainingReturnsToRestingText() {
+        Tanleitung w;
+        w.show();
+        QTRY_COMPARE(instructions_language_current, std::uint8_t(1));
+        QTest::mouseClick(w.findChild<QLineEdit*>("umin"), Qt::LeftButton);
+        QCOMPARE(text(w, "ueberschrift"), QString("Minimale Netzspannung"));
+
+        switchLanguage(true);
+        QTRY_COMPARE(areaTexts(w), kEnglishResting);
+        QCOMPARE(w.windowTitle(), QString("Instructions"));
+        QCOMPARE(text(w, "bst_a"), QString("Maintenance interval [hrs]"));
+        QTRY_COMPARE(instructions_language_current, std::uint8_t(1));
+
+        QTest::mouseClick(w.findChild<QLineEdit*>("umin"), Qt::LeftButton);
+        QCOMPARE(text(w, "ueberschrift"), QString("Minimum input voltage threshold [V]"));
+    }
+
+    void rebuildKeepsTheSelection_data() {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::newRow("constant current") << 0 << 0;
+        QTest::newRow("second item") << 1 << 1;
+        QTest::newRow("nothing selected") << -1 << 0;
+    }
+
+    void rebuildKeepsTheSelection() {
+        QFETCH(int, before);
+        QFETCH(int, after);
+        Tanleitung w;
+        w.Timer1Timer();
+        auto* fus = w.findChild<QComboBox*>("fus_a");
+        fus->setCurrentIndex(before);
+
+        switchLanguage(true);
+        w.Timer1Timer();
+
+        QCOMPARE(items(fus), (QStringList{"Constant current", "Fuse mode"}));
+        QCOMPARE(fus->currentIndex(), after);
+        // The rebuild is no user action: the area keeps the resting text.
+        QCOMPARE(areaTexts(w), kEnglishResting);
+    }
+
+    void hiddenWindowSwitchedTwiceShowsTheLastLanguage() {
+        Tanleitung w;
+        QTRY_COMPARE(w.windowTitle(), QString("Anleitung"));
+        switchLanguage(true);
+        QTRY_COMPARE(w.windowTitle(), QString("Instructions"));  // follows while hidden
+        switchLanguage(false);
+
+        w.show();
+        QTRY_COMPARE(instructions_language_current, std::uint8_t(1));
+
+        QCOMPARE(w.windowTitle(), QString("Anleitung"));
+        QCOMPARE(areaTexts(w), kGermanResting);
+        QCOMPARE(text(w, "f1_a"), QString("Betriebsstundensignalgeber"));
+        QCOMPARE(items(w.findChild<QComboBox*>("fus_a")), (QStringList{"Konstantstrom", "Fuse Mode"}));
+    }
+};
+
+QTEST_MAIN(TestAnleitungLanguage)
+#include "test_anleitung_language.moc"
