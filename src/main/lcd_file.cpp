@@ -1,11 +1,193 @@
-// Saving and opening configuration files.
+// Saving and opening configuration files. The lines are built and read by
+// the file codec; this file asks for the path and moves values between the
+// codec and the controls, so every field's check runs as the user's edit.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSaveFile>
+#include <optional>
+
+#include "config_file.h"
+#include "config_file_reader.h"
 #include "lcd.h"
+#include "prog_check_box.h"
+#include "runtime_flags.h"
+#include "track_bar.h"
+#include "ui_lcd.h"
 
 namespace ro400 {
 
-void Tlcd::open() {}
-void Tlcd::save() {}
-void Tlcd::openFile(const QString&) {}
-void Tlcd::saveFile(const QString&) {}
+namespace {
+
+QString pick(const char* german, const char* english)
+{
+    return QString::fromUtf8(englishActive() ? english : german);
+}
+
+// Shows the open or save dialog; no value when the user cancels.
+std::optional<QString> askForFile(QWidget* parent, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(mode);
+    const QStringList filters{QStringLiteral("Text files (*.txt)"), QStringLiteral("All files (*.*)")};
+    dialog.setNameFilters(filters);
+    dialog.selectNameFilter(filters.first());
+    if (mode == QFileDialog::AcceptSave) {
+        // Asks before replacing an existing file (the dialog's default).
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setDefaultSuffix(QStringLiteral("txt"));
+    } else {
+        // Several files may be chosen; only the first is read.
+        dialog.setFileMode(QFileDialog::ExistingFiles);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+
+}  // namespace
+
+void Tlcd::save()
+{
+    check_befor_senden();
+    if (input_error == 1) {
+        showStatus("Bitte alle Felder korrekt ausfüllen", "all labels fill correctly, please",
+                   TextColour::Red);
+        return;
+    }
+    ui->Label9->hide();
+    if (const auto path = askForFile(this, QFileDialog::AcceptSave))
+        saveFile(*path);
+}
+
+void Tlcd::open()
+{
+    if (const auto path = askForFile(this, QFileDialog::AcceptOpen))
+        openFile(*path);
+}
+
+void Tlcd::saveFile(const QString& path)
+{
+    const std::string text = configFileText(encodeConfigLines(snapshot()));
+    // Written beside the target and renamed over it only when complete, so a
+    // failed save leaves an existing file as it was.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)
+        || file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.commit()) {
+        const QString error = file.errorString();
+        file.cancelWriting();
+        reportError(error);
+    }
+}
+
+void Tlcd::openFile(const QString& path)
+{
+    const ConfigFileRead read = readConfigFile(QFile::encodeName(path).toStdString());
+    if (!read.ok) {
+        reportError(QString::fromLocal8Bit(read.error));
+        return;
+    }
+    // The file's characters are single bytes.
+    const auto latin1 = [](const std::string& s) {
+        return QString::fromLatin1(s.data(), qsizetype(s.size()));
+    };
+    ui->fehler4->setText(latin1(read.lines[0]));
+
+    const DecodedConfigFile d =
+        decodeConfigLines(read.lines, {line_monitor_present != 0, output_fixed != 0});
+
+    if (d.frameCorrect) {
+        if (d.bst)
+            setFieldText(ui->bst, latin1(*d.bst));
+        if (d.pgood)
+            setFieldText(ui->pgood, latin1(*d.pgood));
+        if (d.uab)
+            setFieldText(ui->uab, latin1(*d.uab));
+        if (d.lineMonitorPresent) {
+            line_monitor_present = *d.lineMonitorPresent ? 1 : 0;
+            ui->Label8->setText(line_monitor_present
+                                    ? pick("Line Monitor integriert", "line monitor integrated")
+                                    : pick("Line Monitor nicht integriert", "line monitor not integrated"));
+            ui->Label8->show();
+        }
+        if (d.outputFixed) {
+            output_fixed = *d.outputFixed ? -1 : 0;
+            if (output_fixed != 0) {
+                ui->TrackBar1->setEnabled(false);
+                ui->TrackBar1->setSliderVisible(false);
+                setTextColour(ui->Uout, TextColour::Grey);
+                setTextColour(ui->uout_text, TextColour::Grey);
+            }
+        }
+        if (d.trackBar) {
+            ui->TrackBar1->setEnabled(true);
+            ui->TrackBar1->setSliderVisible(true);
+            setTextColour(ui->Uout, TextColour::WindowText);
+            setTextColour(ui->uout_text, TextColour::WindowText);
+            ui->TrackBar1->setValue(*d.trackBar);
+        }
+        // The limits are in use only with a line monitor.
+        ui->umin->setVisible(line_monitor_present == 1);
+        ui->umax->setVisible(line_monitor_present == 1);
+        if (d.umin)
+            setFieldText(ui->umin, latin1(*d.umin));
+        if (d.umax)
+            setFieldText(ui->umax, latin1(*d.umax));
+        if (d.prog)
+            ui->prog->setCheckState(*d.prog ? Qt::Checked : Qt::Unchecked);
+        if (d.fusIndex) {
+            ui->fus->setCurrentIndex(*d.fusIndex);
+            ui->uab->setVisible(*d.fusIndex == 0);
+            ui->ueabzeit_text->setVisible(*d.fusIndex == 0);
+        }
+
+        // The second item is named the fuse mode here; the next language
+        // switch names it by the output variant.
+        rebuildFusItems(pick("Konstantstrom", "constant current"), pick("Fuse Mode", "fuse mode"));
+
+        for (int b = 0; b < int(d.signalBytes.size()); ++b) {
+            if (!d.signalBytes[b])
+                continue;
+            const SignalByteTicks t = ticksForSignalByte(static_cast<SignalByte>(b), *d.signalBytes[b]);
+            for (const auto& [index, ticked] : t.ticks)
+                signalBox(index)->setChecked(ticked);
+            if (t.spgEnabled) {
+                ui->spg1->setEnabled(*t.spgEnabled);
+                ui->spg4->setEnabled(*t.spgEnabled);
+            }
+        }
+    }
+
+    if (d.correct) {
+        config_present = 1;
+        return;
+    }
+
+    // Incorrect file: clear what a Send must not take from it. What was
+    // decoded elsewhere (uab, Label8, the track bar) stays.
+    showStatus("Datei fehlerhaft!", "incorrect file", TextColour::Red);
+    setFieldText(ui->bst, QString());
+    setFieldText(ui->pgood, QString());
+    ui->fus->setCurrentIndex(-1);
+    ui->uab->hide();
+    ui->ueabzeit_text->hide();
+    line_monitor_present = 0;
+    voltage_system = 400;
+    for (QLabel* mark : {ui->bst_warnung, ui->pgood_warnung, ui->fus_warnung, ui->umin_warnung,
+                         ui->umax_warnung})
+        mark->hide();
+    for (QLineEdit* limit : {ui->umin, ui->umax}) {
+        setFieldText(limit, QString());
+        limit->hide();
+    }
+    for (int i = 0; i < kSignalBoxCount; ++i)
+        signalBox(i)->setChecked(false);
+    ui->spg1->setEnabled(false);
+    ui->spg4->setEnabled(false);
+    ui->prog->setGrey();
+}
 
 }  // namespace ro400

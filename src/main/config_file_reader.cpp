@@ -1,0 +1,96 @@
+#include "config_file_reader.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace ro400 {
+
+namespace {
+
+std::string systemError(int error) { return std::strerror(error); }
+
+long countLineFeeds(const char* data, std::size_t size)
+{
+    return std::count(data, data + size, '\n');
+}
+
+}  // namespace
+
+ConfigFileLines splitConfigLines(std::string_view data)
+{
+    ConfigFileLines lines;
+    std::size_t index = 0;
+    std::size_t seen = 0;  // characters of the current line, stored or cut
+    char previous = 0;
+    for (char c : data) {
+        std::string& line = lines[index];
+        if (c == '\n') {
+            // Drop the CR before the LF, but only when it was stored.
+            if (previous == '\r' && seen <= kConfigLineBound)
+                line.pop_back();
+            if (++index == lines.size())
+                break;
+            seen = 0;
+            previous = 0;
+            continue;
+        }
+        if (seen++ < kConfigLineBound)
+            line += c;
+        previous = c;
+    }
+    return lines;
+}
+
+ConfigFileRead readConfigFile(const std::string& path)
+{
+    ConfigFileRead result;
+    // Non-blocking open so a FIFO without writer cannot hang the window.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        result.error = systemError(errno);
+        return result;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        result.error = systemError(errno);
+        ::close(fd);
+        return result;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        result.error = systemError(S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
+        ::close(fd);
+        return result;
+    }
+
+    // Stop at the bound or once four lines are in; the rest is never read.
+    std::string data;
+    long lineFeeds = 0;
+    char buffer[4096];
+    while (data.size() < kConfigReadBound && lineFeeds < 4) {
+        const std::size_t want = std::min(sizeof buffer, kConfigReadBound - data.size());
+        const ssize_t got = ::read(fd, buffer, want);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            result.error = systemError(errno);
+            ::close(fd);
+            return result;
+        }
+        if (got == 0)
+            break;
+        data.append(buffer, static_cast<std::size_t>(got));
+        lineFeeds += countLineFeeds(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+
+    result.ok = true;
+    result.bytesRead = data.size();
+    result.lines = splitConfigLines(data);
+    return result;
+}
+
+}  // namespace ro400

@@ -1,0 +1,414 @@
+// Load and Send as the technician does them: the buttons of the main window,
+// a real pseudo-terminal and the simulated supply at its other end.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "hex_bytes.h"
+#include "port_names.h"
+#include "program_windows.h"
+#include "pty_server.h"
+#include "runtime_flags.h"
+#include "track_bar.h"
+
+using namespace ro400;
+using sim::RequestKind;
+
+Q_DECLARE_METATYPE(ro400::sim::SupplyModel)
+Q_DECLARE_METATYPE(ro400::sim::StoredConfig)
+
+namespace {
+
+const QColor kRed(255, 0, 0);
+const QColor kGrey(128, 128, 128);
+
+sim::SupplyModel model(std::uint8_t flags, bool outputVoltage = false, bool secondVersion = false)
+{
+    sim::SupplyModel m;
+    m.flags = flags;
+    m.outputVoltageBytes = outputVoltage;
+    m.secondVersion = secondVersion;
+    return m;
+}
+
+// The stored configuration behind the worked read-out example: bytes 0..12
+// 01 23 45 12 83 DC 3F 38 C0 80 81 C4 3C.
+sim::StoredConfig exampleConfig()
+{
+    sim::StoredConfig c;
+    c.operatingHours = 12345;
+    c.switchOffTime = 123;
+    c.constantCurrent = true;
+    c.programmingAllowed = false;
+    c.powerGoodTenths = 220;
+    c.signalBytes = {0x3F, 0x38, 0xC0, 0x80, 0x81};
+    c.inputMinOffset = -60;
+    c.inputMaxOffset = 60;
+    return c;
+}
+
+QList<RequestKind> kinds(const std::vector<sim::Request>& requests)
+{
+    QList<RequestKind> list;
+    for (const auto& r : requests)
+        list << r.kind;
+    return list;
+}
+
+QColor textColour(QWidget* w) { return w->palette().color(QPalette::WindowText); }
+
+}  // namespace
+
+class TestDeviceExchanges : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ProgramWindows> windows;
+    std::unique_ptr<sim::PtyServer> supply;
+
+    Tlcd& lcd() { return windows->lcd; }
+    template <typename T> T* child(const char* name)
+    {
+        T* found = lcd().findChild<T*>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+    QString textOf(const char* name)
+    {
+        if (auto* field = lcd().findChild<QLineEdit*>(QString::fromLatin1(name)))
+            return field->text();
+        return child<QLabel>(name)->text();
+    }
+    void click(const char* button) { QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton); }
+    void type(const char* field, const QString& text) { child<QLineEdit>(field)->setText(text); }
+
+    // Starts the simulated supply and points the window's port at it.
+    void connectSupply(const sim::SupplyModel& m, const sim::StoredConfig& c = {})
+    {
+        supply = std::make_unique<sim::PtyServer>(sim::SimulatedSupply(m, c), sim::ServerOptions{});
+        std::string error;
+        QVERIFY2(supply->start(&error), error.c_str());
+        usePort(supply->devicePath());
+    }
+    // COM1, the first item of the port list, opens the supply's terminal.
+    void usePort(const std::string& path)
+    {
+        PortMap ports;
+        ports.map(1, path);
+        lcd().setPortMap(ports);
+        child<QComboBox>("comport")->setCurrentIndex(0);
+    }
+
+    // Fields a Send accepts: the factory settings of a 400 V supply.
+    void fillFactoryFields()
+    {
+        type("bst", "5000");
+        type("pgood", "20,4");
+        child<QComboBox>("fus")->setCurrentIndex(0);
+        type("uab", "20");
+        child<QCheckBox>("prog")->setCheckState(Qt::Checked);
+        for (int i = 0; i < kSignalBoxCount; ++i)
+            lcd().signalBox(i)->setChecked(kSignalBoxes[i].name == "port2_byte2_40" ||
+                                           kSignalBoxes[i].name == "portx_01");
+        type("umin", "370");
+        type("umax", "430");
+        child<TrackBar>("TrackBar1")->setValue(240);
+    }
+
+private slots:
+    void init()
+    {
+        windows = std::make_unique<ProgramWindows>();
+        QVERIFY(QTest::qWaitForWindowExposed(&lcd()));
+        QTRY_VERIFY(!lcd().Timer2->isActive());  // start-up tick done
+    }
+    void cleanup()
+    {
+        windows.reset();
+        supply.reset();
+    }
+
+    void identificationOnLoad_data()
+    {
+        QTest::addColumn<sim::SupplyModel>("model");
+        QTest::addColumn<int>("lineMonitor");
+        QTest::addColumn<QString>("label8");
+        QTest::addColumn<bool>("trackEnabled");
+        QTest::addColumn<QString>("fusSecond");
+        QTest::addColumn<int>("voltageSystem");
+        QTest::addColumn<QString>("modell");
+        QTest::addColumn<QString>("status");
+        // E4 03 85 62: line monitor, fixed output, 10 A, 400 V reported.
+        QTest::newRow("E4 03 85 62") << model(0x85) << 1 << "Line Monitor integriert" << false
+                                     << "Hick up" << 400 << "KTM 400/24-10"
+                                     << "KTM 400/24-10  (400 V System)";
+        // E4 03 18 FF: adjustable, 20 A, no line monitor.
+        QTest::newRow("E4 03 18 FF") << model(0x18) << 0 << "ohne Line Monitor" << true
+                                     << "Fuse Mode" << 445 << "KTAN 400/24-20" << "KTAN 400/24-20";
+        QTest::newRow("fixed 20 A without line monitor, 500 V")
+            << model(0x0B) << 0 << "ohne Line Monitor" << false << "Hick up" << 500
+            << "KTN 400/24-20" << "KTN 400/24-20L  (500 V System)";
+    }
+    void identificationOnLoad()
+    {
+        QFETCH(sim::SupplyModel, model);
+        QFETCH(int, lineMonitor);
+        QFETCH(bool, trackEnabled);
+        connectSupply(model);
+        click("Button1");
+
+        QCOMPARE(kinds(supply->requests()),
+                 (QList<RequestKind>{RequestKind::Identification, RequestKind::ReadOut}));
+        QCOMPARE(supply->requests()[0].bytes, hexBytes("FFFF"));
+        QCOMPARE(supply->requests()[1].bytes, hexBytes("F8"));
+        QCOMPARE(lcd().line_monitor_present, lineMonitor);
+        QTEST(textOf("Label8"), "label8");
+        QVERIFY(child<QLabel>("Label8")->isVisible());
+        QCOMPARE(child<QLineEdit>("umin")->isVisible(), lineMonitor == 1);
+        QCOMPARE(child<QLineEdit>("umax")->isVisible(), lineMonitor == 1);
+        for (int i = 0; i < kSignalBoxCount; ++i) {
+            if (kSignalBoxes[i].lineMonitorRow)
+                QCOMPARE(lcd().signalBox(i)->isEnabled(), lineMonitor == 1);
+        }
+        auto* track = child<TrackBar>("TrackBar1");
+        QCOMPARE(track->isEnabled(), trackEnabled);
+        QCOMPARE(track->sliderVisible(), trackEnabled);
+        if (!trackEnabled)
+            QCOMPARE(textColour(child<QLabel>("Uout")), kGrey);
+        QCOMPARE(child<QComboBox>("fus")->itemText(0), QStringLiteral("Konstantstrom"));
+        QTEST(child<QComboBox>("fus")->itemText(1), "fusSecond");
+        QTEST(int(lcd().voltage_system), "voltageSystem");
+        QTEST(textOf("modell"), "modell");
+        QTEST(textOf("Label9"), "status");
+        QVERIFY(child<QLabel>("Label9")->isVisible());
+        QVERIFY(textColour(child<QLabel>("Label9")) != kRed);
+    }
+
+    void unusableIdentificationRetries()
+    {
+        sim::ServerOptions options;
+        options.faults.fault = sim::Fault::WrongCheck;
+        supply = std::make_unique<sim::PtyServer>(sim::SimulatedSupply(model(0x85)), options);
+        QVERIFY(supply->start());
+        usePort(supply->devicePath());
+        const QString label8 = textOf("Label8");
+        click("Button1");
+
+        QCOMPARE(kinds(supply->requests()), QList<RequestKind>{RequestKind::Identification});
+        QVERIFY(lcd().Timer1->isActive());
+        // Nothing of the model was taken over.
+        QCOMPARE(textOf("Label8"), label8);
+        QCOMPARE(textOf("modell"), QString());
+        QCOMPARE(int(lcd().voltage_system), 400);
+        QCOMPARE(lcd().line_monitor_present, 0);
+        QVERIFY(child<QLineEdit>("umin")->isVisible());
+        QCOMPARE(textOf("bst"), QString());
+    }
+
+    void readout_data()
+    {
+        QTest::addColumn<sim::SupplyModel>("model");
+        QTest::addColumn<QString>("umin");
+        QTest::addColumn<QString>("umax");
+        QTest::addColumn<QString>("sw");
+        QTest::addColumn<QString>("uout");
+        QTest::addColumn<int>("track");
+        QTest::newRow("line monitor, 400 V, form 1")
+            << model(0x85) << "340" << "460" << "SW: 1.07/" << "--,- Vdc" << 240;
+        QTest::newRow("line monitor, adjustable 445 V")
+            << model(0x94) << "385" << "505" << "SW: 1.07/" << "--,- Vdc" << 240;
+        QTest::newRow("form 2: 24 Vdc, track bar already at 240")
+            << model(0x85, true) << "340" << "460" << "SW: 1.07/" << "24 Vdc" << 240;
+        QTest::newRow("form 3: second version")
+            << model(0x85, false, true) << "340" << "460" << "SW: 1.07/1.023" << "--,- Vdc" << 240;
+    }
+    void readout()
+    {
+        QFETCH(sim::SupplyModel, model);
+        connectSupply(model, exampleConfig());
+        click("Button1");
+
+        QCOMPARE(textOf("bst"), QStringLiteral("12345"));
+        QCOMPARE(textOf("uab"), QStringLiteral("123"));
+        QCOMPARE(child<QComboBox>("fus")->currentIndex(), 0);
+        QVERIFY(child<QLineEdit>("uab")->isVisible());
+        QCOMPARE(child<QCheckBox>("prog")->checkState(), Qt::Unchecked);
+        QCOMPARE(textOf("pgood"), QStringLiteral("22,0"));
+        const QStringList ticked{"port1_byte1_01", "port1_byte1_08", "port1_byte2_08",
+                                 "port1_byte2_10", "port1_byte2_20", "port2_byte1_40",
+                                 "port2_byte1_80", "port2_byte2_80", "portx_01", "portx_80"};
+        for (int i = 0; i < kSignalBoxCount; ++i) {
+            const QString name = lcd().signalBox(i)->objectName();
+            QVERIFY2(lcd().signalBox(i)->isChecked() == ticked.contains(name), qPrintable(name));
+        }
+        QVERIFY(!child<QCheckBox>("spg1")->isEnabled());
+        QVERIFY(!child<QCheckBox>("spg4")->isEnabled());
+        QTEST(textOf("umin"), "umin");
+        QTEST(textOf("umax"), "umax");
+        QTEST(textOf("sw"), "sw");
+        QTEST(textOf("Uout"), "uout");
+        QTEST(child<TrackBar>("TrackBar1")->value(), "track");
+        QVERIFY(!lcd().Timer1->isActive());
+        QVERIFY(lcd().Timer3->isActive());
+        for (const char* mark : {"bst_warnung", "pgood_warnung", "fus0_warnung", "fus_warnung",
+                                 "umin_warnung", "umax_warnung"})
+            QVERIFY2(!child<QLabel>(mark)->isVisible(), mark);
+    }
+
+    void readoutWithoutLineMonitorSetsOutputVoltage()
+    {
+        sim::StoredConfig c = exampleConfig();
+        c.outputTenthsAbove20 = 45;
+        connectSupply(model(0x14, true), c);
+        click("Button1");
+
+        QCOMPARE(textOf("bst"), QStringLiteral("12345"));
+        QCOMPARE(textOf("Uout"), QStringLiteral("24,5 Vdc"));
+        QCOMPARE(child<TrackBar>("TrackBar1")->value(), 245);
+        QCOMPARE(textOf("sw"), QStringLiteral("SW Version: 1.07/"));
+        QVERIFY(!child<QLineEdit>("umin")->isVisible());
+        QCOMPARE(textOf("umin"), QString());
+    }
+
+    void sendWritesTheMessage_data()
+    {
+        QTest::addColumn<sim::SupplyModel>("model");
+        QTest::addColumn<bool>("adjustableExample");
+        QTest::addColumn<QByteArray>("message");
+        QTest::newRow("factory settings, line monitor, 400 V")
+            << model(0x85) << false << QByteArray("F1005000CCC0200000004001E21EC128");
+        QTest::newRow("adjustable without line monitor")
+            << model(0x18) << true << QByteArray("F1999999FA000000000000000000635A");
+    }
+    void sendWritesTheMessage()
+    {
+        QFETCH(sim::SupplyModel, model);
+        QFETCH(bool, adjustableExample);
+        QFETCH(QByteArray, message);
+        connectSupply(model);
+        fillFactoryFields();
+        if (adjustableExample) {
+            type("bst", "999999");
+            type("pgood", "25,0");
+            child<QComboBox>("fus")->setCurrentIndex(1);
+            type("uab", "");
+            child<QCheckBox>("prog")->setCheckState(Qt::Unchecked);
+            for (int i = 0; i < kSignalBoxCount; ++i)
+                lcd().signalBox(i)->setChecked(false);
+            child<TrackBar>("TrackBar1")->setValue(290);
+        }
+        click("BTNexit");
+
+        QCOMPARE(kinds(supply->requests()),
+                 (QList<RequestKind>{RequestKind::Identification, RequestKind::Write}));
+        QCOMPARE(toHex(supply->requests()[1].bytes), message);
+        QCOMPARE(textOf("Label9"), QString::fromUtf8("Übertragung erfolgreich!"));
+        QCOMPARE(textColour(child<QLabel>("Label9")), QColor(0, 0, 0));
+        QVERIFY(!lcd().Timer1->isActive());
+        QVERIFY(lcd().Timer3->isActive());
+    }
+
+    void unacknowledgedWriteRetries()
+    {
+        sim::ServerOptions options;
+        options.faults.fault = sim::Fault::BadAck;
+        supply = std::make_unique<sim::PtyServer>(sim::SimulatedSupply(model(0x85)), options);
+        QVERIFY(supply->start());
+        usePort(supply->devicePath());
+        fillFactoryFields();
+        click("BTNexit");
+
+        QCOMPARE(kinds(supply->requests()),
+                 (QList<RequestKind>{RequestKind::Identification, RequestKind::Write}));
+        QVERIFY(lcd().Timer1->isActive());
+        QVERIFY(textOf("Label9") != QString::fromUtf8("Übertragung erfolgreich!"));
+        QVERIFY(!lcd().Timer3->isActive());
+    }
+
+    void sendOfTheOtherMainsSystemIsRefused()
+    {
+        // E4 03 87 60: line monitor, fixed output, 10 A, 500 V reported.
+        connectSupply(model(0x87));
+        fillFactoryFields();
+        lcd().config_present = 1;  // the fields came from a 400 V file
+        click("BTNexit");
+
+        QCOMPARE(kinds(supply->requests()), QList<RequestKind>{RequestKind::Identification});
+        QCOMPARE(textOf("umin"), QString());
+        QCOMPARE(textOf("umax"), QString());
+        QVERIFY(child<QLabel>("umin_warnung")->isVisible());
+        QVERIFY(child<QLabel>("umax_warnung")->isVisible());
+        QCOMPARE(int(lcd().voltage_system), 500);
+        QCOMPARE(textColour(child<QLabel>("Label9")), kRed);
+        QVERIFY(child<QLabel>("Label9")->isVisible());
+    }
+
+    void loadOfTheOtherMainsSystemIsNeverRefused()
+    {
+        connectSupply(model(0x87), exampleConfig());
+        fillFactoryFields();
+        lcd().config_present = 1;
+        click("Button1");
+
+        QCOMPARE(kinds(supply->requests()),
+                 (QList<RequestKind>{RequestKind::Identification, RequestKind::ReadOut}));
+        QCOMPARE(int(lcd().voltage_system), 500);
+        QCOMPARE(textOf("umin"), QStringLiteral("440"));
+        QCOMPARE(textOf("umax"), QStringLiteral("560"));
+        QVERIFY(!child<QLabel>("umin_warnung")->isVisible());
+    }
+    void sendWithAnEmptyFieldNeverOpensThePort()
+    {
+        connectSupply(model(0x85));
+        fillFactoryFields();
+        type("bst", "");
+        click("BTNexit");
+
+        QVERIFY(supply->requests().empty());
+        QCOMPARE(textOf("Label9"), QString::fromUtf8("Bitte alle Felder korrekt ausfüllen"));
+        QCOMPARE(textColour(child<QLabel>("Label9")), kRed);
+        QVERIFY(child<QLabel>("bst_warnung")->isVisible());
+        QVERIFY(!lcd().Timer1->isActive());
+    }
+
+    void factorySettingsForAnotherMainsSystemAreRefused()
+    {
+        // Factory settings of the 400 V system, then a 500 V supply.
+        click("ZELKO");
+        QCOMPARE(lcd().config_present, 1);
+        connectSupply(model(0x87));
+        click("BTNexit");
+
+        QCOMPARE(kinds(supply->requests()), QList<RequestKind>{RequestKind::Identification});
+        QCOMPARE(textOf("umin"), QString());
+        QVERIFY(child<QLabel>("umax_warnung")->isVisible());
+        // Re-entering limits of the 500 V system lets the next Send through.
+        type("umin", "470");
+        type("umax", "530");
+        click("BTNexit");
+        QCOMPARE(kinds(supply->requests()),
+                 (QList<RequestKind>{RequestKind::Identification, RequestKind::Identification,
+                                     RequestKind::Write}));
+        QCOMPARE(textOf("Label9"), QString::fromUtf8("Übertragung erfolgreich!"));
+    }
+
+    void aLoadedConfigurationSendsBackUnchanged()
+    {
+        connectSupply(model(0x85), exampleConfig());
+        click("Button1");
+        QCOMPARE(textOf("bst"), QStringLiteral("12345"));
+        click("BTNexit");
+
+        QCOMPARE(kinds(supply->requests()),
+                 (QList<RequestKind>{RequestKind::Identification, RequestKind::ReadOut,
+                                     RequestKind::Identification, RequestKind::Write}));
+        QCOMPARE(textOf("Label9"), QString::fromUtf8("Übertragung erfolgreich!"));
+        QVERIFY(supply->storedConfig() == exampleConfig());
+    }
+};
+
+QTEST_MAIN(TestDeviceExchanges)
+#include "test_device_exchanges.moc"
