@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: all deps build test run demo screenshot package clean fuzz test-sanitize soak
+.PHONY: all deps build check test run demo screenshot package clean fuzz test-sanitize soak
 
 all: build
 
@@ -16,9 +16,17 @@ $(BUILD)/CMakeCache.txt:
 build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
-test: build
+# The quick loop: build and run every test through ctest.
+check: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$${XDG_RUNTIME_DIR:-/tmp/ro400-runtime} \
 	  ctest --output-on-failure -j $(JOBS)
+
+# Everything CI runs: the tests, the same tests under AddressSanitizer and
+# UBSan, and a minute of fuzzing for every decoder (about 20 minutes from a
+# fresh clone on two cores).
+test: check
+	$(MAKE) test-sanitize
+	$(MAKE) fuzz FUZZ_SECONDS=$(FUZZ_SECONDS)
 
 run: build
 	./$(BUILD)/src/app/ro400-config
