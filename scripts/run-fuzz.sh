@@ -43,4 +43,6 @@ done
 echo
 echo "fuzz summary (${seconds}s each):"
 printf '  %s\n' "${summary[@]}"
+failed=$(printf '%s\n' "${summary[@]}" | grep -c FAILED || true)
+echo "fuzz: $(( ${#summary[@]} - failed )) passed, $failed failed"
 exit $status
