@@ -15,6 +15,7 @@ for seeds in fuzz/corpus/*/; do
   if [ ! -x "$program" ]; then
     echo "missing fuzz program $program" >&2
     status=1
+    summary+=("$target: FAILED (no program $program)")
     continue
   fi
   # Inputs found by earlier runs are kept in the build folder and reused.
