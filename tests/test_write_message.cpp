@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "snapshot_builder.h"
+
 #include "hex_bytes.h"
 #include "write_message.h"
 
@@ -9,26 +11,7 @@ Q_DECLARE_METATYPE(ro400::ConfigSnapshot)
 
 namespace {
 
-ConfigSnapshot config(const char* bst, const char* pgood, int fus, Tick prog, const char* uab,
-                      const QStringList& ticked, const char* umin, const char* umax,
-                      int trackBar)
-{
-    ConfigSnapshot c;
-    c.bst = bst;
-    c.pgood = pgood;
-    c.fusIndex = fus;
-    c.prog = prog;
-    c.uab = uab;
-    for (const QString& name : ticked) {
-        const int i = signalBoxIndex(name.toStdString());
-        Q_ASSERT(i >= 0);
-        c.boxes[i] = true;
-    }
-    c.umin = umin;
-    c.umax = umax;
-    c.trackBar = trackBar;
-    return c;
-}
+constexpr auto config = &snapshotOf;
 
 // Factory settings of a fixed-output supply with line monitor, 400 V.
 ConfigSnapshot factory()

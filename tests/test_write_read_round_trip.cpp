@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+#include "snapshot_builder.h"
+
 #include "identification.h"
 #include "readout.h"
 #include "simulated_supply.h"
@@ -29,26 +31,7 @@ SupplyModel model(std::uint8_t flags, bool outputVoltage, bool secondVersion, bo
     return m;
 }
 
-ConfigSnapshot config(const char* bst, const char* pgood, int fus, Tick prog, const char* uab,
-                      const QStringList& ticked, const char* umin, const char* umax,
-                      int trackBar)
-{
-    ConfigSnapshot c;
-    c.bst = bst;
-    c.pgood = pgood;
-    c.fusIndex = fus;
-    c.prog = prog;
-    c.uab = uab;
-    for (const QString& name : ticked) {
-        const int i = signalBoxIndex(name.toStdString());
-        Q_ASSERT(i >= 0);
-        c.boxes[i] = true;
-    }
-    c.umin = umin;
-    c.umax = umax;
-    c.trackBar = trackBar;
-    return c;
-}
+constexpr auto config = &snapshotOf;
 
 QStringList allBoxes()
 {
