@@ -43,28 +43,6 @@ bool sameDecoded(const DecodedConfigFile& a, const DecodedConfigFile& b)
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The window after opening a correct file, as a snapshot to save again.
-ConfigSnapshot snapshotOf(const DecodedConfigFile& d)
-{
-    ConfigSnapshot c;
-    c.bst = *d.bst;
-    c.pgood = *d.pgood;
-    c.uab = *d.uab;
-    c.lineMonitorPresent = *d.lineMonitorPresent;
-    c.outputFixed = *d.outputFixed;
-    if (d.trackBar)
-        c.trackBar = *d.trackBar;
-    c.umin = d.umin.value_or("");
-    c.umax = d.umax.value_or("");
-    c.prog = *d.prog ? Tick::Ticked : Tick::Unticked;
-    c.fusIndex = *d.fusIndex;
-    for (int b = 0; b < 5; ++b)
-        for (const auto& [index, ticked] : ticksForSignalByte(static_cast<SignalByte>(b), *d.signalBytes[b]).ticks)
-            c.boxes[index] = ticked;
-    c.spgEnabled = (*d.signalBytes[CommonByte] & kSpgEnabledBit) != 0;
-    return c;
-}
-
 // The same bytes through the file system and the bounded reader.
 ConfigFileLines throughReader(const std::string& data)
 {
@@ -117,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // digit) can be saved; position 10 of the file is not examined.
     const std::string& p = *d.pgood;
     if (isDigit(p[0]) && isDigit(p[1]) && (p[2] == '.' || p[2] == ',') && isDigit(p[3])) {
-        const ConfigFileLines again = encodeConfigLines(snapshotOf(d));
+        const ConfigFileLines again = encodeConfigLines(snapshotFromCorrectFile(d));
         FUZZ_CHECK(again[1].size() == kConfigFieldsLength && again[2].size() == kConfigSignalsLength);
         DecodedConfigFile reopened = decodeConfigLines(splitConfigLines(configFileText(again)), context);
         // Saving writes the separator as "."; the rest must be identical.

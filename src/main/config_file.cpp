@@ -1,5 +1,7 @@
 #include "config_file.h"
 
+#include <algorithm>
+
 #include "text_length.h"
 
 namespace ro400 {
@@ -191,6 +193,33 @@ SignalByteTicks ticksForSignalByte(SignalByte which, std::uint8_t value)
     if (which == CommonByte)
         result.spgEnabled = spgEnabled;
     return result;
+}
+
+ConfigSnapshot snapshotFromCorrectFile(const DecodedConfigFile& d)
+{
+    ConfigSnapshot c;
+    c.bst = d.bst.value_or(c.bst);
+    c.pgood = d.pgood.value_or(c.pgood);
+    c.uab = d.uab.value_or(c.uab);
+    c.lineMonitorPresent = d.lineMonitorPresent.value_or(c.lineMonitorPresent);
+    c.outputFixed = d.outputFixed.value_or(c.outputFixed);
+    if (d.trackBar)
+        c.trackBar = std::clamp(*d.trackBar, 210, 290);
+    c.umin = d.umin.value_or(c.umin);
+    c.umax = d.umax.value_or(c.umax);
+    if (d.prog)
+        c.prog = *d.prog ? Tick::Ticked : Tick::Unticked;
+    c.fusIndex = d.fusIndex.value_or(c.fusIndex);
+    for (int b = 0; b < int(d.signalBytes.size()); ++b) {
+        if (!d.signalBytes[b])
+            continue;
+        const SignalByteTicks t = ticksForSignalByte(static_cast<SignalByte>(b), *d.signalBytes[b]);
+        for (const auto& [index, ticked] : t.ticks)
+            c.boxes[index] = ticked;
+        if (t.spgEnabled)
+            c.spgEnabled = *t.spgEnabled;
+    }
+    return c;
 }
 
 }  // namespace ro400

@@ -77,4 +77,9 @@ struct SignalByteTicks {
 };
 SignalByteTicks ticksForSignalByte(SignalByte which, std::uint8_t value);
 
+// A correct file applied onto the controls of a freshly started window, as a
+// snapshot (for tools that work without the window). The set point is kept
+// in the track bar's range 210..290 as the track bar keeps it.
+ConfigSnapshot snapshotFromCorrectFile(const DecodedConfigFile& file);
+
 }  // namespace ro400

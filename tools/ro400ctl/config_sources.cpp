@@ -80,28 +80,7 @@ Outcome readConfigView(const std::string& path, ConfigView& view)
         return Outcome::failure(kExitUsage, "incorrect file " + path + ": cannot read "
                                                 + undecodedParts(d));
 
-    // Applied in the window's order onto the fields of a fresh window.
-    ConfigSnapshot c;
-    c.bst = *d.bst;
-    c.pgood = *d.pgood;
-    c.uab = *d.uab;
-    c.lineMonitorPresent = *d.lineMonitorPresent;
-    c.outputFixed = *d.outputFixed;
-    if (d.trackBar)
-        c.trackBar = trackBarPosition(*d.trackBar);
-    if (d.umin)
-        c.umin = *d.umin;
-    if (d.umax)
-        c.umax = *d.umax;
-    c.prog = *d.prog ? Tick::Ticked : Tick::Unticked;
-    c.fusIndex = *d.fusIndex;
-    for (int i = 0; i < 5; ++i) {
-        const SignalByteTicks t = ticksForSignalByte(static_cast<SignalByte>(i), *d.signalBytes[i]);
-        for (const auto& [index, ticked] : t.ticks)
-            c.boxes[index] = ticked;
-        if (t.spgEnabled)
-            c.spgEnabled = *t.spgEnabled;
-    }
+    const ConfigSnapshot c = snapshotFromCorrectFile(d);
     view.config = c;
     view.hasLimits = c.lineMonitorPresent;
     view.hasSetPoint = !c.outputFixed;
