@@ -2,6 +2,7 @@
 // input byte is the window's state that decoding depends on (bit 0: line
 // monitor present, bit 1: fixed output); the rest is the file.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -92,7 +93,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Saved again and reopened, the file gives the same window. Only a
     // power-good text the field would take (two digits, a separator, a
-    // digit) can be saved; position 10 of the file is not examined.
+    // digit) can be saved; position 10 of the file is not examined. A set
+    // point outside the track bar's range comes back as the track bar
+    // keeps it.
     const std::string& p = *d.pgood;
     if (isDigit(p[0]) && isDigit(p[1]) && (p[2] == '.' || p[2] == ',') && isDigit(p[3])) {
         const ConfigFileLines again = encodeConfigLines(snapshotFromCorrectFile(d));
@@ -101,7 +104,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // Saving writes the separator as "."; the rest must be identical.
         FUZZ_CHECK(reopened.pgood && (*reopened.pgood)[2] == '.');
         (*reopened.pgood)[2] = p[2];
-        FUZZ_CHECK(sameDecoded(reopened, d));
+        DecodedConfigFile expected = d;
+        if (expected.trackBar)
+            expected.trackBar = std::clamp(*expected.trackBar, 210, 290);
+        FUZZ_CHECK(sameDecoded(reopened, expected));
     }
     return 0;
 }
