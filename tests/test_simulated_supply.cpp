@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "example_supply_config.h"
+
 #include "faults.h"
 #include "simulated_supply.h"
 
@@ -61,16 +63,7 @@ private slots:
     // The read-out of a known configuration, byte for byte.
     void readOutOfAKnownConfiguration()
     {
-        StoredConfig c;
-        c.operatingHours = 12345;
-        c.switchOffTime = 123;
-        c.constantCurrent = true;
-        c.programmingAllowed = false;
-        c.powerGoodTenths = 220;
-        c.signalBytes = {0x3F, 0x38, 0xC0, 0x80, 0x81};
-        c.inputMinOffset = -60;
-        c.inputMaxOffset = 60;
-        SimulatedSupply supply({}, c);
+        SimulatedSupply supply({}, exampleSupplyConfig());
         const Reply r = supply.receive({0xF8}).at(0);
         QCOMPARE(asHex(r.bytes), QByteArray("01 23 45 12 83 DC 3F 38 C0 80 81 C4 3C 14 31 2E 30 37 "
                                             "00 00 00 00 00 00 00 00 00 00 00 E4 02"));
