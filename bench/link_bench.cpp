@@ -2,6 +2,10 @@
 // real speed and compares them with what the line allows at best: the bytes
 // on the wire at 10 bits each and 9600 baud, plus the 20 ms pause that ends
 // every read. Not a test: run it by hand, on a quiet machine.
+//
+// Usage: link_bench [RUNS]   (40 by default)
+// Besides the whole exchange it prints where the time goes: opening, each
+// request with its reply (against its own share of the bound) and closing.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <algorithm>
@@ -15,6 +19,10 @@
 using namespace ro400;
 
 namespace {
+
+struct Phases {
+    std::vector<double> open, first, second, close;
+};
 
 struct Exchange {
     const char* name;
@@ -52,22 +60,39 @@ int main(int argc, char** argv)
     std::printf("%d runs each, paced simulated supply at 9600 baud\n", runs);
     for (const Exchange& e : exchanges) {
         std::vector<double> times;
-        qint64 wireBytes = 0;
+        Phases phases;
+        qint64 firstBytes = 0, secondBytes = 0;
         for (int i = 0; i < runs; ++i) {
             SerialLink link;
             QElapsedTimer clock;
             clock.start();
+            auto lap = [&clock, last = 0.0](std::vector<double>& into) mutable {
+                const double now = clock.nsecsElapsed() / 1e6;
+                into.push_back(now - last);
+                last = now;
+            };
             link.open(server.devicePath());
+            lap(phases.open);
             const QByteArray first = link.exchange(identification);
+            lap(phases.first);
             const QByteArray second = link.exchange(e.second);
+            lap(phases.second);
             link.close();
+            lap(phases.close);
             times.push_back(clock.nsecsElapsed() / 1e6);
-            wireBytes = identification.size() + first.size() + e.second.size() + second.size();
+            firstBytes = identification.size() + first.size();
+            secondBytes = e.second.size() + second.size();
         }
-        const double bound = wireBytes * sim::kByteSeconds * 1000 + 2 * SerialLink::kReadGapMs;
+        auto boundOf = [](qint64 bytes) { return bytes * sim::kByteSeconds * 1000 + SerialLink::kReadGapMs; };
+        const qint64 wireBytes = firstBytes + secondBytes;
+        const double bound = boundOf(firstBytes) + boundOf(secondBytes);
         const double m = median(times);
-        std::printf("%-28s %3lld bytes on the wire  median %7.1f ms  lower bound %6.1f ms  ratio %.2f\n", e.name,
+        std::printf("%-28s %3lld bytes on the wire  median %7.1f ms  lower bound %6.1f ms  ratio %.3f\n", e.name,
                     static_cast<long long>(wireBytes), m, bound, m / bound);
+        std::printf("    open %5.2f ms | identification %6.2f ms (bound %5.1f) | second %6.2f ms (bound %5.1f)"
+                    " | close %5.2f ms\n",
+                    median(phases.open), median(phases.first), boundOf(firstBytes), median(phases.second),
+                    boundOf(secondBytes), median(phases.close));
     }
     server.stop();
     return 0;
