@@ -1,41 +1,102 @@
 #include "serial_link.h"
 
-#include <QElapsedTimer>
-#include <QSerialPort>
 #include <algorithm>
+#include <cerrno>
+#include <ctime>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
 
 namespace ro400 {
 
-SerialLink::SerialLink() : port_(std::make_unique<QSerialPort>()) {}
+namespace {
+
+// The terminal calls directly: an exchange needs one open, one setting of the
+// line, one write and one read, and every millisecond spent around them
+// lengthens each Load and Send.
+
+using Nanoseconds = long long;
+constexpr Nanoseconds kMs = 1'000'000;
+
+Nanoseconds now()
+{
+    timespec t{};
+    ::clock_gettime(CLOCK_MONOTONIC, &t);
+    return Nanoseconds(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+// Waits up to `left` for the events; the revents, 0 on time-out.
+short waitFor(int fd, short events, Nanoseconds left)
+{
+    pollfd p{fd, events, 0};
+    const timespec timeout{static_cast<time_t>(left / 1'000'000'000), static_cast<long>(left % 1'000'000'000)};
+    const int ready = ::ppoll(&p, 1, &timeout, nullptr);
+    if (ready < 0)
+        return errno == EINTR ? 0 : POLLERR;
+    return ready == 0 ? 0 : p.revents;
+}
+
+// Raw 9600 baud, 8 data bits, no parity, one stop bit, no flow control:
+// every byte passes unchanged.
+bool setLine(int fd)
+{
+    termios tio{};
+    if (::tcgetattr(fd, &tio) != 0)
+        return false;
+    ::cfmakeraw(&tio);
+    tio.c_cflag &= ~(CSIZE | PARENB | CSTOPB | CRTSCTS);
+    tio.c_cflag |= CS8 | CLOCAL | CREAD;
+    tio.c_iflag &= ~(IXON | IXOFF | IXANY | INPCK);
+    tio.c_iflag |= IGNPAR;
+    // With at least one byte asked for, an empty non-blocking read says
+    // EAGAIN and only a line that went away reads as end of file.
+    tio.c_cc[VMIN] = 1;
+    tio.c_cc[VTIME] = 0;
+    ::cfsetispeed(&tio, B9600);
+    ::cfsetospeed(&tio, B9600);
+    return ::tcsetattr(fd, TCSANOW, &tio) == 0;
+}
+
+}  // namespace
+
+SerialLink::SerialLink() = default;
 
 SerialLink::~SerialLink() { close(); }
 
 bool SerialLink::open(const std::string& devicePath)
 {
     close();
-    port_->setPortName(QString::fromStdString(devicePath));
-    // Line settings are given before opening so they apply at once; flow
-    // control and the rest stay at the port object's defaults (none), and the
-    // port is put into raw mode so every byte passes unchanged.
-    port_->setBaudRate(QSerialPort::Baud9600);
-    port_->setDataBits(QSerialPort::Data8);
-    port_->setParity(QSerialPort::NoParity);
-    port_->setStopBits(QSerialPort::OneStop);
-    // QSerialPort takes the port exclusively (lock file and TIOCEXCL).
-    if (!port_->open(QIODevice::ReadWrite))
+    // Exclusive access: the lock file other programs honour, the terminal's
+    // exclusive mode, and a lock on the device itself (which also holds for
+    // a second name of the same device).
+    if (!lock_.acquire(devicePath))
         return false;
+    // Non-blocking: a line without carrier must not hold up the open.
+    fd_ = ::open(devicePath.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd_ < 0 || ::flock(fd_, LOCK_EX | LOCK_NB) != 0 || ::ioctl(fd_, TIOCEXCL) != 0 || !setLine(fd_)) {
+        close();
+        return false;
+    }
     // What the driver held before this opening belongs to an earlier exchange.
-    port_->clear(QSerialPort::AllDirections);
+    ::tcflush(fd_, TCIOFLUSH);
     return true;
 }
 
-bool SerialLink::isOpen() const { return port_->isOpen(); }
+bool SerialLink::isOpen() const { return fd_ >= 0; }
 
 void SerialLink::close()
 {
-    if (port_->isOpen())
-        port_->close();  // drops whatever is still queued
-    port_->clearError();
+    if (fd_ >= 0) {
+        // The terminal stays in exclusive mode after the close while anything
+        // else keeps it open; the next program must be able to open it.
+        ::ioctl(fd_, TIOCNXCL);
+        ::close(fd_);  // drops whatever is still queued
+        fd_ = -1;
+    }
+    lock_.release();
 }
 
 QByteArray SerialLink::exchange(const QByteArray& request)
@@ -46,51 +107,51 @@ QByteArray SerialLink::exchange(const QByteArray& request)
 
 void SerialLink::write(const QByteArray& request)
 {
-    if (request.isEmpty() || !port_->isOpen())
+    if (request.isEmpty() || fd_ < 0)
         return;
-    port_->clearError();
     // The count written is not examined: a write that did not get through
     // shows up as a missing reply.
-    port_->write(request);
-    QElapsedTimer clock;
-    clock.start();
-    while (port_->bytesToWrite() > 0) {
-        const qint64 left = kWriteTotalMs - clock.elapsed();
-        if (left <= 0 || !port_->waitForBytesWritten(static_cast<int>(left)))
-            break;
+    const Nanoseconds deadline = now() + kWriteTotalMs * kMs;
+    qsizetype done = 0;
+    while (done < request.size()) {
+        const ssize_t n = ::write(fd_, request.constData() + done, static_cast<size_t>(request.size() - done));
+        if (n > 0) {
+            done += n;
+            continue;
+        }
+        if (n < 0 && errno != EAGAIN && errno != EINTR)
+            return;
+        const Nanoseconds left = deadline - now();
+        if (left <= 0 || (waitFor(fd_, POLLOUT, left) & (POLLERR | POLLHUP | POLLNVAL)))
+            return;
     }
 }
 
 QByteArray SerialLink::read()
 {
     QByteArray reply;
-    if (!port_->isOpen())
+    if (fd_ < 0)
         return reply;
-    // An error left from an earlier read (a time-out) must not end this one.
-    port_->clearError();
-    QElapsedTimer clock;
-    clock.start();
-    qint64 lastByteAt = -1;
+    char buffer[kMaxReplyBytes];
+    const Nanoseconds start = now();
+    const Nanoseconds totalEnd = start + kReadTotalMs * kMs;
+    Nanoseconds end = totalEnd;
     while (reply.size() < kMaxReplyBytes) {
-        if (port_->bytesAvailable() > 0) {
-            reply += port_->read(kMaxReplyBytes - reply.size());
-            lastByteAt = clock.elapsed();
+        const ssize_t n = ::read(fd_, buffer, static_cast<size_t>(kMaxReplyBytes - reply.size()));
+        if (n > 0) {
+            reply.append(buffer, n);
+            end = std::min(totalEnd, now() + kReadGapMs * kMs);
             continue;
         }
-        const qint64 now = clock.elapsed();
-        qint64 wait = kReadTotalMs - now;
-        if (lastByteAt >= 0)
-            wait = std::min(wait, kReadGapMs - (now - lastByteAt));
-        if (wait <= 0)
+        // A port that went away reports at once; no need to wait for the bounds.
+        if (n == 0 || (errno != EAGAIN && errno != EINTR))
             break;
-        if (!port_->waitForReadyRead(static_cast<int>(wait))) {
-            // A port that went away reports at once; the time bounds still
-            // end the read, but no need to wait for them.
-            if (port_->error() != QSerialPort::TimeoutError
-                && port_->error() != QSerialPort::NoError)
-                break;
-            port_->clearError();
-        }
+        const Nanoseconds left = end - now();
+        if (left <= 0)
+            break;
+        const short events = waitFor(fd_, POLLIN, left);
+        if ((events & (POLLERR | POLLNVAL)) || ((events & POLLHUP) && !(events & POLLIN)))
+            break;
     }
     return reply;
 }

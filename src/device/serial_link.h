@@ -5,10 +5,9 @@
 // simply yields empty replies.
 
 #include <QByteArray>
-#include <memory>
 #include <string>
 
-class QSerialPort;
+#include "port_lock.h"
 
 namespace ro400 {
 
@@ -43,7 +42,9 @@ public:
     QByteArray read();
 
 private:
-    std::unique_ptr<QSerialPort> port_;
+    // The terminal device, non-blocking; -1 while closed.
+    int fd_ = -1;
+    PortLock lock_;
 };
 
 }  // namespace ro400

@@ -1,0 +1,111 @@
+#include "port_lock.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace ro400 {
+
+namespace {
+
+// The directories the toolkit's serial ports look in, in their order.
+const std::string& lockDirectory()
+{
+    static const std::string dir = [] {
+        for (const char* d : {"/var/lock", "/etc/locks", "/var/spool/locks", "/var/spool/uucp", "/tmp",
+                              "/var/tmp", "/var/lock/lockdev", "/run/lock"}) {
+            if (::access(d, R_OK | W_OK) == 0)
+                return std::string(d);
+        }
+        return std::string();
+    }();
+    return dir;
+}
+
+// Process id, program name and host, one a line: what the toolkit's lock
+// files hold, so it sees a running owner and leaves the port alone.
+std::string lockContent()
+{
+    static const std::string programAndHost = [] {
+        char exe[4096];
+        const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+        std::string program = n > 0 ? std::string(exe, static_cast<std::size_t>(n)) : std::string();
+        program.erase(0, program.find_last_of('/') + 1);
+        char host[256] = {};
+        ::gethostname(host, sizeof host - 1);
+        return program + "\n" + host + "\n";
+    }();
+    return std::to_string(::getpid()) + "\n" + programAndHost;
+}
+
+// The lock is stale when the process it names no longer exists.
+bool heldByRunningProcess(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno != ENOENT;
+    char text[32] = {};
+    const ssize_t n = ::read(fd, text, sizeof text - 1);
+    ::close(fd);
+    const long pid = n > 0 ? std::strtol(text, nullptr, 10) : 0;
+    if (pid <= 0)
+        return true;  // unreadable: leave it to its owner
+    return !(::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
+}
+
+}  // namespace
+
+std::string PortLock::lockFilePath(const std::string& devicePath)
+{
+    std::string name = devicePath;
+    if (name.rfind("/dev/", 0) == 0)
+        name.erase(0, 5);
+    for (char& c : name)
+        if (c == '/')
+            c = '_';
+    return lockDirectory() + "/LCK.." + name;
+}
+
+bool PortLock::acquire(const std::string& devicePath)
+{
+    release();
+    if (lockDirectory().empty())
+        return false;
+    const std::string path = lockFilePath(devicePath);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0) {
+            // No sync to disk: the lock matters only while this system runs,
+            // and a sync would cost milliseconds on every exchange.
+            ::flock(fd, LOCK_EX | LOCK_NB);
+            const std::string content = lockContent();
+            if (::write(fd, content.data(), content.size()) != static_cast<ssize_t>(content.size())) {
+                ::close(fd);
+                ::unlink(path.c_str());
+                return false;
+            }
+            fd_ = fd;
+            path_ = path;
+            return true;
+        }
+        if (errno != EEXIST || heldByRunningProcess(path))
+            return false;
+        ::unlink(path.c_str());  // left by a program that ended without unlocking
+    }
+    return false;
+}
+
+void PortLock::release()
+{
+    if (fd_ < 0)
+        return;
+    ::unlink(path_.c_str());
+    ::close(fd_);
+    fd_ = -1;
+    path_.clear();
+}
+
+}  // namespace ro400
