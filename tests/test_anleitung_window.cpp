@@ -143,7 +143,7 @@ private slots:
     void nothingDoneHereReachesTheMainWindow() {
         ProgramWindows windows;
         Tlcd& lcd = windows.lcd;
-        Tanleitung& w = windows.anleitung;
+        Tanleitung& w = windows.instructions();
         w.show();
         QTRY_COMPARE(instructions_language_current, std::uint8_t(1));
 

@@ -247,18 +247,36 @@ private slots:
         QCOMPARE(fehler4->text(), QStringLiteral("config"));
     }
 
+    // Both secondary windows exist from start-up on, hidden, before any menu
+    // command: they are created right after the main window's first frame.
+    void secondaryWindowsExistHiddenAfterTheFirstFrame()
+    {
+        auto count = [](auto isWanted) {
+            int n = 0;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                n += isWanted(w) ? 1 : 0;
+            return n;
+        };
+        auto isAbout = [](QWidget* w) { return qobject_cast<TInfo*>(w) != nullptr; };
+        auto isInstructions = [](QWidget* w) { return qobject_cast<Tanleitung*>(w) != nullptr; };
+        QTRY_COMPARE(count(isAbout), 1);
+        QCOMPARE(count(isInstructions), 1);
+        QCOMPARE(count([](QWidget* w) { return w->isVisible(); }), 1);
+        QVERIFY(lcd().isVisible());
+    }
+
     void infoShowsOneAboutWindowWithTheVersion()
     {
         child<QAction>("Info1")->trigger();
         child<QAction>("Info1")->trigger();
-        QVERIFY(windows->Info.isVisible());
-        QCOMPARE(windows->Info.ui->StaticText1->text(), QStringLiteral("Version 1.10.15"));
+        QVERIFY(windows->info().isVisible());
+        QCOMPARE(windows->info().ui->StaticText1->text(), QStringLiteral("Version 1.10.15"));
         int visibleAbout = 0;
         for (QWidget* w : QApplication::topLevelWidgets())
             visibleAbout += (qobject_cast<TInfo*>(w) && w->isVisible()) ? 1 : 0;
         QCOMPARE(visibleAbout, 1);
-        QTest::mouseClick(windows->Info.ui->Button1, Qt::LeftButton);
-        QVERIFY(!windows->Info.isVisible());
+        QTest::mouseClick(windows->info().ui->Button1, Qt::LeftButton);
+        QVERIFY(!windows->info().isVisible());
         QVERIFY(lcd().isVisible());
     }
 
@@ -268,21 +286,21 @@ private slots:
         QDesktopServices::setUrlHandler("mailto", &recorder, "open");
         QDesktopServices::setUrlHandler("http", &recorder, "open");
         child<QAction>("Info1")->trigger();
-        QTest::mouseClick(windows->Info.ui->StaticText7, Qt::LeftButton);
-        QTest::mouseClick(windows->Info.ui->StaticText8, Qt::LeftButton);
+        QTest::mouseClick(windows->info().ui->StaticText7, Qt::LeftButton);
+        QTest::mouseClick(windows->info().ui->StaticText8, Qt::LeftButton);
         QDesktopServices::unsetUrlHandler("mailto");
         QDesktopServices::unsetUrlHandler("http");
         QCOMPARE(recorder.urls.size(), 2);
-        QCOMPARE(recorder.urls[0].toString(), "mailto:" + windows->Info.ui->StaticText7->text());
-        QCOMPARE(recorder.urls[1].toString(), "http://" + windows->Info.ui->StaticText8->text());
-        QVERIFY(windows->Info.isVisible());
+        QCOMPARE(recorder.urls[0].toString(), "mailto:" + windows->info().ui->StaticText7->text());
+        QCOMPARE(recorder.urls[1].toString(), "http://" + windows->info().ui->StaticText8->text());
+        QVERIFY(windows->info().isVisible());
     }
 
     void exitWithSecondaryWindowsOpenEndsTheProgram()
     {
         child<QAction>("Info1")->trigger();
         child<QAction>("Bedienung1")->trigger();
-        QVERIFY(windows->anleitung.isVisible());
+        QVERIFY(windows->instructions().isVisible());
         // Run the event loop as the program does; it must end by itself.
         QGuiApplication::setQuitOnLastWindowClosed(true);
         QTimer::singleShot(0, this, [this] { child<QAction>("Beenden1")->trigger(); });

@@ -3,6 +3,8 @@
 // (shown at once), the about window and the instructions window (hidden).
 // Closing the main window ends the program, also while the others are open.
 
+#include <memory>
+
 #include "anleitung.h"
 #include "info.h"
 #include "lcd.h"
@@ -10,14 +12,27 @@
 namespace ro400 {
 
 struct ProgramWindows {
+    // The about and instructions windows are created right after the main
+    // window's first frame, so the user sees it without waiting for them;
+    // a menu command that needs them earlier creates them at once.
     ProgramWindows();
+    ~ProgramWindows();
 
     Tlcd lcd;
-    TInfo Info;
-    Tanleitung anleitung;
+    TInfo& info();
+    Tanleitung& instructions();
+    bool secondaryWindowsCreated() const { return Info != nullptr; }
+
+private:
+    void createSecondaryWindows();
+
+    std::unique_ptr<TInfo> Info;
+    std::unique_ptr<Tanleitung> anleitung;
+    std::unique_ptr<QObject> firstFrameWatch;
 };
 
-// Application name, version and the title the desktop shows for the program.
+// Application name, version, the title the desktop shows for the program and
+// the icon every window shows.
 void setApplicationIdentity();
 
 }  // namespace ro400

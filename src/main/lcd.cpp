@@ -13,6 +13,8 @@
 #include "anleitung.h"
 #include "info.h"
 #include "language_texts.h"
+#include "built_pictures.h"
+#include "picture_on_show.h"
 #include "pictures.h"
 #include "prog_check_box.h"
 #include "runtime_flags.h"
@@ -59,17 +61,16 @@ Tlcd::Tlcd(QWidget* parent) : QMainWindow(parent), ui(new Ui::Tlcd)
 
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setWindowIcon(programIcon());
     move(3, 0);
 
     // Fonts: the window's default is small and plain; captions, fields and
     // buttons are bold; the warning marks are large red exclamation marks.
+    // Set once on the client area, which hands it down to every control: a
+    // font set on each control separately costs start-up time per control.
     setFont(windowFont(11));
     const QFont bold = windowFont(13, true);
-    for (QWidget* w : ui->centralwidget->findChildren<QWidget*>()) {
-        if (w != ui->hinweis && w != ui->sw)
-            w->setFont(bold);
-    }
+    ui->centralwidget->setFont(bold);
+    ui->hinweis->setFont(windowFont(11));
     ui->sw->setFont(windowFont(13));
     QFont mark = bold;
     mark.setPixelSize(16);
@@ -84,8 +85,8 @@ Tlcd::Tlcd(QWidget* parent) : QMainWindow(parent), ui(new Ui::Tlcd)
     ui->centralwidget->setFixedSize(1007, 671);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    ui->Image1->setPixmap(drawBanner(1007, 129));
-    ui->vexa_logo->setPixmap(drawBanner(1006, 137));
+    ui->Image1->setPixmap(builtPicture(QStringLiteral("banner-1007x129.bmp"), [] { return drawBanner(1007, 129); }));
+    setPictureWhenShown(ui->vexa_logo, [] { return drawBanner(1006, 137); });
     ui->deutsch->setPixmap(drawGermanFlag(32));
     ui->englisch->setPixmap(drawEnglishFlag(32));
     ui->deutsch->setAlignment(Qt::AlignCenter);
@@ -200,6 +201,8 @@ void Tlcd::Timer3Timer()
 
 void Tlcd::Info1Click()
 {
+    if (!Info && makeSecondaryWindows)
+        makeSecondaryWindows();
     if (!Info)
         return;
     Info->show();
@@ -209,6 +212,8 @@ void Tlcd::Info1Click()
 
 void Tlcd::Bedienung1Click()
 {
+    if (!anleitung && makeSecondaryWindows)
+        makeSecondaryWindows();
     if (!anleitung)
         return;
     // Beside the main window, not over its controls.

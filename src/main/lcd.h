@@ -47,6 +47,8 @@ public:
 
     // The secondary windows the menu shows (created by the program start).
     void setSecondaryWindows(TInfo* info, Tanleitung* anleitung);
+    // Creates them when the menu needs them before the program start has.
+    void setSecondaryWindowMaker(std::function<void()> make) { makeSecondaryWindows = std::move(make); }
 
     // ---- Run-time state (names as in the window design) ----
     std::int16_t voltage_system = 400;
@@ -142,6 +144,7 @@ private:
 
     TInfo* Info = nullptr;
     Tanleitung* anleitung = nullptr;
+    std::function<void()> makeSecondaryWindows;
     // port_name from the selected item of `comport`; kept without a selection.
     void selectPortName();
 
