@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -12,6 +13,7 @@
 #include "explanation_texts.h"
 #include "instructions_flag.h"
 #include "instructions_texts.h"
+#include "picture_on_show.h"
 #include "pictures.h"
 #include "runtime_flags.h"
 #include "signal_boxes.h"
@@ -85,7 +87,6 @@ Tanleitung::Tanleitung(QWidget* parent) : QWidget(parent), ui(new Ui::Tanleitung
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(1007, 673);
     move(3, 28);
-    setWindowIcon(programIcon());
 
     // The program's narrow face at the design's sizes (8, 10 and 12 point),
     // so the captions fit their fixed places.
@@ -130,7 +131,7 @@ Tanleitung::~Tanleitung() { delete ui; }
 
 void Tanleitung::FormCreate() {
     ui->Image1->setPixmap(drawBanner(545, 129));
-    ui->vexa_logo3->setPixmap(drawBanner(532, 129));  // stretched into its place
+    setPictureWhenShown(ui->vexa_logo3, [] { return drawBanner(532, 129); });  // stretched into its place
     ui->Image1->setVisible(true);
     ui->vexa_logo3->setVisible(false);
 }
@@ -283,8 +284,15 @@ void Tanleitung::Timer1Timer() {
 }
 
 void Tanleitung::applyLanguage(bool english) {
+    // One pass over the window's controls instead of a search per text: the
+    // texts name about a hundred of them.
+    QHash<QString, QWidget*> byName;
+    for (QWidget* control : findChildren<QWidget*>())
+        byName.insert(control->objectName(), control);
+    auto control = [&byName](std::string_view name) { return byName.value(fromUtf8(name)); };
+
     for (const auto& caption : kInstructionCaptions)
-        setCaption(findChild<QWidget*>(fromUtf8(caption.control)), fromUtf8(caption.in(english)));
+        setCaption(control(caption.control), fromUtf8(caption.in(english)));
 
     rebuildOvercurrentItems(english);
 
@@ -292,13 +300,13 @@ void Tanleitung::applyLanguage(bool english) {
         if (note.control == "anleitung")
             setWindowTitle(fromUtf8(note.in(english)));
         else
-            setCaption(findChild<QWidget*>(fromUtf8(note.control)), fromUtf8(note.in(english)));
+            setCaption(control(note.control), fromUtf8(note.in(english)));
     }
 
     showExplanation(restingText(english));
 
     for (const auto& hint : kInstructionHints)
-        findChild<QWidget*>(fromUtf8(hint.control))->setToolTip(fromUtf8(hint.in(english)));
+        control(hint.control)->setToolTip(fromUtf8(hint.in(english)));
 }
 
 void Tanleitung::rebuildOvercurrentItems(bool english) {
