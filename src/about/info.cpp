@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include "maker_identity.h"
+#include "picture_on_show.h"
 #include "pictures.h"
 #include "ui_info.h"
 #include "window_fonts.h"
@@ -18,10 +19,11 @@ TInfo::TInfo(QWidget* parent) : QWidget(parent), ui(new Ui::TInfo)
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(731, 221);
     move(143, 177);
-    ui->Image1->setPixmap(drawBanner(505, 225));
-    ui->vexa_logo1->setPixmap(drawBanner(505, 225));
-    ui->Image2->setPixmap(drawMakerLogo(193, 33));
-    ui->vexa_logo2->setPixmap(drawMakerLogo(169, 41));
+    // Drawn when the window is first shown, which most runs never do.
+    setPictureWhenShown(ui->Image1, [] { return drawBanner(505, 225); });
+    setPictureWhenShown(ui->vexa_logo1, [] { return drawBanner(505, 225); });
+    setPictureWhenShown(ui->Image2, [] { return drawMakerLogo(193, 33); });
+    setPictureWhenShown(ui->vexa_logo2, [] { return drawMakerLogo(169, 41); });
 
     for (QLabel* link : {ui->StaticText7, ui->StaticText8}) {
         QFont font = link->font();
