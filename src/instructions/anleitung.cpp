@@ -13,6 +13,7 @@
 #include "explanation_texts.h"
 #include "instructions_flag.h"
 #include "instructions_texts.h"
+#include "built_pictures.h"
 #include "picture_on_show.h"
 #include "pictures.h"
 #include "runtime_flags.h"
@@ -130,7 +131,7 @@ Tanleitung::Tanleitung(QWidget* parent) : QWidget(parent), ui(new Ui::Tanleitung
 Tanleitung::~Tanleitung() { delete ui; }
 
 void Tanleitung::FormCreate() {
-    ui->Image1->setPixmap(drawBanner(545, 129));
+    ui->Image1->setPixmap(builtPicture(banner(545, 129), [] { return drawBanner(545, 129); }));
     setPictureWhenShown(ui->vexa_logo3, [] { return drawBanner(532, 129); });  // stretched into its place
     ui->Image1->setVisible(true);
     ui->vexa_logo3->setVisible(false);

@@ -4,7 +4,9 @@
 // when asked.
 
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
+#include <QString>
 #include <functional>
 
 namespace ro400 {
@@ -12,8 +14,21 @@ namespace ro400 {
 // The title-bar icon: the small sizes are all a window needs.
 inline constexpr int kWindowIconSizes[] = {16, 32, 48, 64};
 
-// The resource picture `name` ("banner-1007x129.bmp"), or what `draw` makes.
-QPixmap builtPicture(const QString& name, const std::function<QPixmap()>& draw);
+// A picture is stored as bare 32-bit pixels, "banner-1007x129.rgb32": no
+// image format to decode at start-up. Banners are opaque, icons are not.
+struct BuiltPicture {
+    QString name;
+    int width;
+    int height;
+    QImage::Format format;
+    QString file() const;
+};
+BuiltPicture banner(int width, int height);
+BuiltPicture iconPicture(int size);
+QByteArray pixelsOf(const QPixmap& picture, QImage::Format format);
+
+// The stored picture, or what `draw` makes.
+QPixmap builtPicture(const BuiltPicture& picture, const std::function<QPixmap()>& draw);
 QIcon builtWindowIcon();
 
 }  // namespace ro400

@@ -54,6 +54,10 @@ QColor colourOf(TextColour colour)
 
 Tlcd::Tlcd(QWidget* parent) : QMainWindow(parent), ui(new Ui::Tlcd)
 {
+    // The controls' face before they exist, so each is born with it: changing
+    // the font of a hundred existing controls costs start-up time per control.
+    const QFont bold = windowFont(13, true);
+    setFont(bold);
     ui->setupUi(this);
     reportError = [this](const QString& text) {
         QMessageBox::critical(this, windowTitle(), text);
@@ -65,11 +69,9 @@ Tlcd::Tlcd(QWidget* parent) : QMainWindow(parent), ui(new Ui::Tlcd)
 
     // Fonts: the window's default is small and plain; captions, fields and
     // buttons are bold; the warning marks are large red exclamation marks.
-    // Set once on the client area, which hands it down to every control: a
-    // font set on each control separately costs start-up time per control.
-    setFont(windowFont(11));
-    const QFont bold = windowFont(13, true);
+    // The client area keeps the bold face when the window's changes.
     ui->centralwidget->setFont(bold);
+    setFont(windowFont(11));
     ui->hinweis->setFont(windowFont(11));
     ui->sw->setFont(windowFont(13));
     QFont mark = bold;
@@ -85,7 +87,7 @@ Tlcd::Tlcd(QWidget* parent) : QMainWindow(parent), ui(new Ui::Tlcd)
     ui->centralwidget->setFixedSize(1007, 671);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    ui->Image1->setPixmap(builtPicture(QStringLiteral("banner-1007x129.bmp"), [] { return drawBanner(1007, 129); }));
+    ui->Image1->setPixmap(builtPicture(banner(1007, 129), [] { return drawBanner(1007, 129); }));
     setPictureWhenShown(ui->vexa_logo, [] { return drawBanner(1006, 137); });
     ui->deutsch->setPixmap(drawGermanFlag(32));
     ui->englisch->setPixmap(drawEnglishFlag(32));
