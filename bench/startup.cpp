@@ -16,6 +16,10 @@
 // launched process (_NET_WM_PID). A merely mapped window shows nothing yet,
 // so mapping alone would flatter a slow first paint. Uses the X server of
 // DISPLAY, or starts its own Xvfb when DISPLAY is not set.
+//
+// Without any X server the programs run on the offscreen platform, where no
+// outside observer sees a frame: then startup_probe.so is preloaded into
+// both and reports the end of the first window's first paint through a pipe.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -27,6 +31,7 @@
 #include <cstring>
 #include <ctime>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <fstream>
 #include <poll.h>
 #include <set>
@@ -119,6 +124,66 @@ struct Sample {
     double residentMiB = 0;
 };
 
+[[noreturn]] void execCommand(const std::vector<std::string>& command)
+{
+    // The programs' own chatter would drown the table.
+    const int quiet = open("/dev/null", O_WRONLY);
+    dup2(quiet, STDOUT_FILENO);
+    dup2(quiet, STDERR_FILENO);
+    std::vector<char*> argv;
+    for (const std::string& a : command)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(127);
+}
+
+// Memory once settled, then the end of the run.
+void finish(Sample& s, pid_t pid, int settleMs, const std::string& name)
+{
+    usleep(static_cast<useconds_t>(settleMs) * 1000);
+    s.residentMiB = residentMiB(pid);
+    s.ok = s.residentMiB > 0;
+    if (!s.ok)
+        std::fprintf(stderr, "startup: %s ended before its memory was read\n", name.c_str());
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+}
+
+Sample launchOffscreen(const std::string& probe, const std::vector<std::string>& command, int settleMs)
+{
+    Sample s;
+    int fds[2];
+    if (pipe(fds) != 0)
+        return s;
+    timespec t0{};
+    clock_gettime(CLOCK_MONOTONIC, &t0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        setenv("LD_PRELOAD", probe.c_str(), 1);
+        setenv("STARTUP_PROBE_FD", std::to_string(fds[1]).c_str(), 1);
+        execCommand(command);
+    }
+    close(fds[1]);
+    pollfd p{fds[0], POLLIN, 0};
+    char line[32] = {};
+    const bool got = poll(&p, 1, 20000) == 1 && read(fds[0], line, sizeof line - 1) > 0;
+    close(fds[0]);
+    if (!got) {
+        std::fprintf(stderr, "startup: no first frame from %s within 20 s\n", command[0].c_str());
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+        return s;
+    }
+    const long long frameNs = std::atoll(line);
+    s.frameMs = (frameNs - (static_cast<long long>(t0.tv_sec) * 1000000000LL + t0.tv_nsec)) / 1e6;
+    s.mappedMs = s.frameMs;  // nothing is mapped offscreen
+    finish(s, pid, settleMs, command[0]);
+    return s;
+}
+
 Sample launch(Display* dpy, const DamageApi& damage, const std::vector<std::string>& command, int settleMs)
 {
     Sample s;
@@ -130,13 +195,7 @@ Sample launch(Display* dpy, const DamageApi& damage, const std::vector<std::stri
     const pid_t pid = fork();
     if (pid == 0) {
         setenv("QT_QPA_PLATFORM", "xcb", 1);
-        std::vector<char*> argv;
-        for (const std::string& a : command)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        std::perror(argv[0]);
-        _exit(127);
+        execCommand(command);
     }
     Window main = 0;
     std::set<Window> mapped;
@@ -176,14 +235,12 @@ Sample launch(Display* dpy, const DamageApi& damage, const std::vector<std::stri
         }
     }
     if (done) {
-        usleep(static_cast<useconds_t>(settleMs) * 1000);
-        s.residentMiB = residentMiB(pid);
-        s.ok = s.residentMiB > 0;
+        finish(s, pid, settleMs, command[0]);
     } else {
         std::fprintf(stderr, "startup: no first frame from %s within 20 s\n", command[0].c_str());
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
     }
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
     XSelectInput(dpy, root, NoEventMask);
     XSync(dpy, True);
     return s;
@@ -269,6 +326,13 @@ int main(int argc, char** argv)
         }
     }
 
+    // Qt wants a private runtime directory; one for the whole run.
+    if (!getenv("XDG_RUNTIME_DIR")) {
+        char dir[] = "/tmp/startup-runtime-XXXXXX";
+        if (mkdtemp(dir))
+            setenv("XDG_RUNTIME_DIR", dir, 1);
+    }
+
     pid_t xvfb = -1;
     std::string platform;
     const char* display = getenv("DISPLAY");
@@ -276,20 +340,22 @@ int main(int argc, char** argv)
         platform = std::string("X server ") + display;
     } else {
         xvfb = startXvfb();
-        if (xvfb < 0) {
-            std::fprintf(stderr, "startup: DISPLAY is not set and Xvfb could not be started\n");
+        if (xvfb >= 0)
+            platform = std::string("own Xvfb ") + getenv("DISPLAY");
+    }
+    Display* dpy = xvfb >= 0 || (display && *display) ? XOpenDisplay(nullptr) : nullptr;
+    const std::string probe = besideThisProgram("startup_probe.so");
+    if (!dpy) {
+        if (access(probe.c_str(), R_OK) != 0) {
+            std::fprintf(stderr, "startup: no X server and no %s\n", probe.c_str());
             return 1;
         }
-        platform = std::string("own Xvfb ") + getenv("DISPLAY");
+        platform = "offscreen (no X server)";
     }
-    Display* dpy = XOpenDisplay(nullptr);
-    if (!dpy) {
-        std::fprintf(stderr, "startup: cannot open the X display\n");
-        return 1;
-    }
-    XSetErrorHandler(ignoreXErrors);
+    if (dpy)
+        XSetErrorHandler(ignoreXErrors);
     DamageApi damage;
-    if (void* lib = dlopen("libXdamage.so.1", RTLD_NOW)) {
+    if (void* lib = dpy ? dlopen("libXdamage.so.1", RTLD_NOW) : nullptr) {
         damage.query = reinterpret_cast<DamageQueryExtension>(dlsym(lib, "XDamageQueryExtension"));
         damage.create = reinterpret_cast<DamageCreate>(dlsym(lib, "XDamageCreate"));
         int errorBase = 0;
@@ -298,8 +364,9 @@ int main(int argc, char** argv)
     }
 
     std::printf("platform: %s; first frame seen by %s\n", platform.c_str(),
-                damage.create ? "X Damage (first drawing into the mapped window)"
-                              : "the mapping only (no X Damage library)");
+                !dpy            ? "the preloaded probe (end of the first window's first paint)"
+                : damage.create ? "X Damage (first drawing into the mapped window)"
+                                : "the mapping only (no X Damage library)");
     std::printf("%d rounds, memory read %d ms after the first frame; load average before: %s\n", rounds,
                 settleMs, loadAverage().c_str());
     std::fflush(stdout);
@@ -310,7 +377,8 @@ int main(int argc, char** argv)
         // Alternate which one goes first, so neither always finds warm caches.
         for (int k = 0; k < 2; ++k) {
             const int which = (r + k) % 2;
-            const Sample s = launch(dpy, damage, *commands[which], settleMs);
+            const Sample s = dpy ? launch(dpy, damage, *commands[which], settleMs)
+                                 : launchOffscreen(probe, *commands[which], settleMs);
             if (!s.ok)
                 continue;
             frame[which].push_back(s.frameMs);
@@ -318,7 +386,8 @@ int main(int argc, char** argv)
             memory[which].push_back(s.residentMiB);
         }
     }
-    XCloseDisplay(dpy);
+    if (dpy)
+        XCloseDisplay(dpy);
     if (xvfb > 0) {
         kill(xvfb, SIGTERM);
         waitpid(xvfb, nullptr, 0);
