@@ -52,8 +52,9 @@ private slots:
         QVERIFY(w.Timer1->isActive());  // runs while hidden too
         QCOMPARE(w.Timer1->interval(), 100);
         QVERIFY(!hidden(w, "Image1"));
-        QVERIFY(!w.findChild<QLabel*>("Image1")->pixmap().isNull());
         QVERIFY(hidden(w, "vexa_logo3"));
+        w.show();  // the banner is there once the window shows
+        QVERIFY(!w.findChild<QLabel*>("Image1")->pixmap().isNull());
     }
 
     void helpCursorOnlyWhereAClickExplains() {

@@ -131,7 +131,8 @@ Tanleitung::Tanleitung(QWidget* parent) : QWidget(parent), ui(new Ui::Tanleitung
 Tanleitung::~Tanleitung() { delete ui; }
 
 void Tanleitung::FormCreate() {
-    ui->Image1->setPixmap(builtPicture(banner(545, 129), [] { return drawBanner(545, 129); }));
+    // Drawn when the window is first shown: until then it costs no memory.
+    setPictureWhenShown(ui->Image1, [] { return builtPicture(banner(545, 129), [] { return drawBanner(545, 129); }); });
     setPictureWhenShown(ui->vexa_logo3, [] { return drawBanner(532, 129); });  // stretched into its place
     ui->Image1->setVisible(true);
     ui->vexa_logo3->setVisible(false);
