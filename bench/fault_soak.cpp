@@ -18,13 +18,13 @@
 #include <thread>
 #include <unistd.h>
 
-#include "identification.h"
+#include "device/identification.h"
+#include "device/readout.h"
+#include "device/write_message.h"
 #include "process_usage.h"
 #include "pty_server.h"
-#include "readout.h"
-#include "serial_link.h"
+#include "serial/serial_link.h"
 #include "soak_expectation.h"
-#include "write_message.h"
 
 using namespace ro400;
 using namespace ro400::bench;

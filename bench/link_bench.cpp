@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "pty_server.h"
-#include "serial_link.h"
+#include "serial/serial_link.h"
 
 using namespace ro400;
 

@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <cstdio>
 
-#include "serial_link.h"
+#include "serial/serial_link.h"
 
 int main(int argc, char** argv)
 {

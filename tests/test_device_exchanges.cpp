@@ -11,12 +11,12 @@
 
 #include "control_lookup.h"
 
+#include "app/program_windows.h"
 #include "hex_bytes.h"
-#include "port_names.h"
-#include "program_windows.h"
+#include "main/runtime_flags.h"
 #include "pty_server.h"
-#include "runtime_flags.h"
-#include "track_bar.h"
+#include "serial/port_names.h"
+#include "widgets/track_bar.h"
 
 using namespace ro400;
 using sim::RequestKind;

@@ -4,9 +4,9 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "prog_check_box.h"
-#include "signal_boxes.h"
-#include "track_bar.h"
+#include "params/signal_boxes.h"
+#include "widgets/prog_check_box.h"
+#include "widgets/track_bar.h"
 #include "window_fixture.h"
 
 using namespace ro400;

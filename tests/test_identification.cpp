@@ -1,7 +1,7 @@
 #include <QtTest>
 
+#include "device/identification.h"
 #include "hex_bytes.h"
-#include "identification.h"
 
 using namespace ro400;
 

@@ -9,9 +9,9 @@
 
 #include "control_lookup.h"
 
-#include "clickable_label.h"
-#include "program_windows.h"
+#include "app/program_windows.h"
 #include "pty_server.h"
+#include "widgets/clickable_label.h"
 
 using namespace ro400;
 using namespace ro400::sim;

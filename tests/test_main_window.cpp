@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -12,13 +13,12 @@
 
 #include "control_lookup.h"
 
-#include "clickable_label.h"
-#include "language_texts.h"
-#include "program_windows.h"
-#include "prog_check_box.h"
-#include "runtime_flags.h"
-#include "track_bar.h"
-#include "ui_info.h"
+#include "app/program_windows.h"
+#include "main/language_texts.h"
+#include "main/runtime_flags.h"
+#include "widgets/clickable_label.h"
+#include "widgets/prog_check_box.h"
+#include "widgets/track_bar.h"
 
 using namespace ro400;
 
@@ -252,12 +252,12 @@ private slots:
         child<QAction>("Info1")->trigger();
         child<QAction>("Info1")->trigger();
         QVERIFY(windows->Info.isVisible());
-        QCOMPARE(windows->Info.ui->StaticText1->text(), QStringLiteral("Version 1.10.15"));
+        QCOMPARE(controlOf<QLabel>(&windows->Info, "StaticText1")->text(), QStringLiteral("Version 1.10.15"));
         int visibleAbout = 0;
         for (QWidget* w : QApplication::topLevelWidgets())
             visibleAbout += (qobject_cast<TInfo*>(w) && w->isVisible()) ? 1 : 0;
         QCOMPARE(visibleAbout, 1);
-        QTest::mouseClick(windows->Info.ui->Button1, Qt::LeftButton);
+        QTest::mouseClick(controlOf<QPushButton>(&windows->Info, "Button1"), Qt::LeftButton);
         QVERIFY(!windows->Info.isVisible());
         QVERIFY(lcd().isVisible());
     }
@@ -268,13 +268,13 @@ private slots:
         QDesktopServices::setUrlHandler("mailto", &recorder, "open");
         QDesktopServices::setUrlHandler("http", &recorder, "open");
         child<QAction>("Info1")->trigger();
-        QTest::mouseClick(windows->Info.ui->StaticText7, Qt::LeftButton);
-        QTest::mouseClick(windows->Info.ui->StaticText8, Qt::LeftButton);
+        QTest::mouseClick(controlOf<QLabel>(&windows->Info, "StaticText7"), Qt::LeftButton);
+        QTest::mouseClick(controlOf<QLabel>(&windows->Info, "StaticText8"), Qt::LeftButton);
         QDesktopServices::unsetUrlHandler("mailto");
         QDesktopServices::unsetUrlHandler("http");
         QCOMPARE(recorder.urls.size(), 2);
-        QCOMPARE(recorder.urls[0].toString(), "mailto:" + windows->Info.ui->StaticText7->text());
-        QCOMPARE(recorder.urls[1].toString(), "http://" + windows->Info.ui->StaticText8->text());
+        QCOMPARE(recorder.urls[0].toString(), "mailto:" + controlOf<QLabel>(&windows->Info, "StaticText7")->text());
+        QCOMPARE(recorder.urls[1].toString(), "http://" + controlOf<QLabel>(&windows->Info, "StaticText8")->text());
         QVERIFY(windows->Info.isVisible());
     }
 

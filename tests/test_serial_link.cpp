@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "pty_server.h"
-#include "serial_link.h"
+#include "serial/serial_link.h"
 
 using namespace ro400;
 using namespace ro400::sim;

@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "test_messages.h"
+#include "device/test_messages.h"
 
 using namespace ro400;
 

@@ -1,8 +1,9 @@
-#include "program_windows.h"
+#include "app/program_windows.h"
 
 #include <QApplication>
 
-#include "language_texts.h"
+#include "about/program_version.h"
+#include "main/language_texts.h"
 
 namespace ro400 {
 

@@ -3,9 +3,9 @@
 // (shown at once), the about window and the instructions window (hidden).
 // Closing the main window ends the program, also while the others are open.
 
-#include "anleitung.h"
-#include "info.h"
-#include "lcd.h"
+#include "about/info.h"
+#include "instructions/anleitung.h"
+#include "main/lcd.h"
 
 namespace ro400 {
 

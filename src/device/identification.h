@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "bytes.h"
+#include "device/bytes.h"
 
 namespace ro400 {
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "bytes.h"
-#include "signal_boxes.h"
+#include "device/bytes.h"
+#include "params/signal_boxes.h"
 
 namespace ro400 {
 

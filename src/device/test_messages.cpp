@@ -1,4 +1,4 @@
-#include "test_messages.h"
+#include "device/test_messages.h"
 
 namespace ro400 {
 

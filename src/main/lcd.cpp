@@ -1,4 +1,4 @@
-#include "lcd.h"
+#include "main/lcd.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -10,15 +10,16 @@
 #include <QSerialPort>
 #include <exception>
 
-#include "anleitung.h"
-#include "info.h"
-#include "language_texts.h"
-#include "pictures.h"
-#include "prog_check_box.h"
-#include "runtime_flags.h"
-#include "track_bar.h"
-#include "typing_limit.h"
-#include "window_fonts.h"
+#include "about/info.h"
+#include "about/program_version.h"
+#include "instructions/anleitung.h"
+#include "main/language_texts.h"
+#include "main/runtime_flags.h"
+#include "widgets/pictures.h"
+#include "widgets/prog_check_box.h"
+#include "widgets/track_bar.h"
+#include "widgets/typing_limit.h"
+#include "widgets/window_fonts.h"
 #include "ui_lcd.h"
 
 namespace ro400 {

@@ -18,9 +18,9 @@
 #include <functional>
 #include <memory>
 
-#include "config_snapshot.h"
-#include "port_names.h"
-#include "serial_link.h"
+#include "params/config_snapshot.h"
+#include "serial/port_names.h"
+#include "serial/serial_link.h"
 
 class QCheckBox;
 class QLabel;

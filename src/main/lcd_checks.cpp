@@ -7,13 +7,13 @@
 #include <QLineEdit>
 #include <QLocale>
 
-#include "factory_settings.h"
-#include "field_filters.h"
-#include "lcd.h"
-#include "output_voltage_text.h"
-#include "prog_check_box.h"
-#include "send_checks.h"
-#include "track_bar.h"
+#include "main/lcd.h"
+#include "params/factory_settings.h"
+#include "params/field_filters.h"
+#include "params/output_voltage_text.h"
+#include "params/send_checks.h"
+#include "widgets/prog_check_box.h"
+#include "widgets/track_bar.h"
 #include "ui_lcd.h"
 
 namespace ro400 {

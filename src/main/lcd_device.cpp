@@ -7,14 +7,14 @@
 #include <QLineEdit>
 #include <QLocale>
 
-#include "device_texts.h"
-#include "identification.h"
-#include "lcd.h"
-#include "readout.h"
-#include "runtime_flags.h"
-#include "track_bar.h"
+#include "device/device_texts.h"
+#include "device/identification.h"
+#include "device/readout.h"
+#include "device/write_message.h"
+#include "main/lcd.h"
+#include "main/runtime_flags.h"
+#include "widgets/track_bar.h"
 #include "ui_lcd.h"
-#include "write_message.h"
 
 namespace ro400 {
 

@@ -10,12 +10,12 @@
 #include <QSaveFile>
 #include <optional>
 
-#include "config_file.h"
-#include "config_file_reader.h"
-#include "lcd.h"
-#include "prog_check_box.h"
-#include "runtime_flags.h"
-#include "track_bar.h"
+#include "main/config_file.h"
+#include "main/config_file_reader.h"
+#include "main/lcd.h"
+#include "main/runtime_flags.h"
+#include "widgets/prog_check_box.h"
+#include "widgets/track_bar.h"
 #include "ui_lcd.h"
 
 namespace ro400 {

@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "lcd.h"
-#include "test_messages.h"
+#include "device/test_messages.h"
+#include "main/lcd.h"
 #include "ui_lcd.h"
 
 namespace ro400 {

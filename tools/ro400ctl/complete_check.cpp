@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "input_voltage_windows.h"
-#include "send_checks.h"
+#include "params/input_voltage_windows.h"
+#include "params/send_checks.h"
 
 namespace ro400::ctl {
 

@@ -3,8 +3,8 @@
 #include <QSaveFile>
 #include <algorithm>
 
-#include "config_file.h"
-#include "config_file_reader.h"
+#include "main/config_file.h"
+#include "main/config_file_reader.h"
 
 namespace ro400::ctl {
 

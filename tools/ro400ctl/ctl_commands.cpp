@@ -1,8 +1,8 @@
 #include "ctl_commands.h"
 
 #include "complete_check.h"
-#include "config_file.h"
 #include "config_sources.h"
+#include "main/config_file.h"
 #include "port_choice.h"
 #include "supply_exchanges.h"
 

@@ -2,7 +2,7 @@
 // What an accepted identification does to the state a Load or Send goes by,
 // the same way the window's exchange does it.
 
-#include "identification.h"
+#include "device/identification.h"
 
 namespace ro400::ctl {
 

@@ -4,8 +4,8 @@
 #include <thread>
 
 #include "complete_check.h"
+#include "device/write_message.h"
 #include "port_choice.h"
-#include "write_message.h"
 
 namespace ro400::ctl {
 

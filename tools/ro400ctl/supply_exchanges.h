@@ -7,11 +7,11 @@
 #include <optional>
 #include <string>
 
-#include "config_snapshot.h"
+#include "device/identification.h"
+#include "device/readout.h"
 #include "exit_status.h"
-#include "identification.h"
 #include "identified_state.h"
-#include "readout.h"
+#include "params/config_snapshot.h"
 #include "supply_line.h"
 
 namespace ro400::ctl {

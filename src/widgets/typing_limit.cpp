@@ -1,4 +1,4 @@
-#include "typing_limit.h"
+#include "widgets/typing_limit.h"
 
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
