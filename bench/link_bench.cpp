@@ -18,7 +18,7 @@ namespace {
 
 struct Exchange {
     const char* name;
-    QByteArray second;  // the request after the identification
+    Bytes second;  // the request after the identification
 };
 
 double median(std::vector<double> values)
@@ -41,11 +41,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "link_bench: %s\n", error.c_str());
         return 1;
     }
-    const QByteArray identification("\xFF\xFF", 2);
-    // The factory configuration as a write message (fromHex skips the blanks).
-    const QByteArray factoryWrite = QByteArray::fromHex("F1 00 50 00 CC C0 20 00 00 00 40 01 E2 1E C1 28");
+    const Bytes identification{0xFF, 0xFF};
+    // The factory configuration as a write message.
+    const Bytes factoryWrite{0xF1, 0x00, 0x50, 0x00, 0xCC, 0xC0, 0x20, 0x00,
+                             0x00, 0x00, 0x40, 0x01, 0xE2, 0x1E, 0xC1, 0x28};
     const Exchange exchanges[] = {
-        {"identification + read-out", QByteArray("\xF8", 1)},
+        {"identification + read-out", Bytes{0xF8}},
         {"identification + write", factoryWrite},
     };
 
@@ -58,11 +59,11 @@ int main(int argc, char** argv)
             QElapsedTimer clock;
             clock.start();
             link.open(server.devicePath());
-            const QByteArray first = link.exchange(identification);
-            const QByteArray second = link.exchange(e.second);
+            const Bytes first = link.exchange(identification);
+            const Bytes second = link.exchange(e.second);
             link.close();
             times.push_back(clock.nsecsElapsed() / 1e6);
-            wireBytes = identification.size() + first.size() + e.second.size() + second.size();
+            wireBytes = qint64(identification.size() + first.size() + e.second.size() + second.size());
         }
         const double bound = wireBytes * sim::kByteSeconds * 1000 + 2 * SerialLink::kReadGapMs;
         const double m = median(times);

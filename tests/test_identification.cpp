@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "device/identification.h"
+#include "device/readout.h"
 #include "hex_bytes.h"
 
 using namespace ro400;

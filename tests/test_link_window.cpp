@@ -18,7 +18,7 @@ using namespace ro400::sim;
 
 namespace {
 
-const QByteArray kIdentification("\xFF\xFF", 2);
+const Bytes kIdentification{0xFF, 0xFF};
 
 QByteArray bytes(const Bytes& b)
 {
@@ -72,10 +72,10 @@ private slots:
         serveOn(20);
         lcd().port_oeffnen();
         QCOMPARE(lcd().port_name, QString::fromStdString(server->devicePath()));
-        QCOMPARE(lcd().sende_empfange(kIdentification), bytes(SimulatedSupply().identificationReply().bytes));
+        QCOMPARE(bytes(lcd().sende_empfange(kIdentification)), bytes(SimulatedSupply().identificationReply().bytes));
         lcd().port_schliessen();
         lcd().port_schliessen();
-        QCOMPARE(lcd().sende_empfange(kIdentification), QByteArray());
+        QCOMPARE(bytes(lcd().sende_empfange(kIdentification)), QByteArray());
         QCOMPARE(kindsOf(server->requests()), QStringList{"identification"});
     }
 
@@ -87,7 +87,7 @@ private slots:
         child<QComboBox>("comport")->setCurrentIndex(-1);
         lcd().port_oeffnen();
         QCOMPARE(lcd().port_name, QString::fromStdString(server->devicePath()));
-        QCOMPARE(lcd().sende_empfange(kIdentification), bytes(SimulatedSupply().identificationReply().bytes));
+        QCOMPARE(bytes(lcd().sende_empfange(kIdentification)), bytes(SimulatedSupply().identificationReply().bytes));
         lcd().port_schliessen();
     }
 

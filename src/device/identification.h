@@ -10,7 +10,6 @@
 namespace ro400 {
 
 inline const Bytes kIdentificationRequest{0xFF, 0xFF};
-inline const Bytes kReadoutRequest{0xF8};
 
 struct Identification {
     bool lineMonitor = false;     // flag bit 7

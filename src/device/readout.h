@@ -10,6 +10,8 @@
 
 namespace ro400 {
 
+inline const Bytes kReadoutRequest{0xF8};
+
 // More than 30 bytes and ending in E4 02.
 bool isReadoutReply(const Bytes& reply);
 

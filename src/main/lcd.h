@@ -9,7 +9,6 @@
 // lcd_file.cpp (open/save), lcd_link.cpp (serial link, retry cycle, test
 // messages), lcd_device.cpp (identification, read-out, write).
 
-#include <QByteArray>
 #include <QColor>
 #include <QMainWindow>
 #include <QString>
@@ -59,7 +58,7 @@ public:
 
     // ---- Serial link state ----
     QString port_name;
-    QByteArray device_reply;
+    Bytes device_reply;
     std::uint16_t retry_count = 0;
 
     QTimer* Timer1 = nullptr;  // 250 ms retry cycle
@@ -90,8 +89,8 @@ public:
     void setPortMap(const PortMap& map) { port_map = map; }
     void port_oeffnen();
     void port_schliessen();
-    QByteArray sende_empfange(const QByteArray& request);
-    QByteArray sende_empfange_direkt(const QByteArray& request);
+    Bytes sende_empfange(const Bytes& request);
+    Bytes sende_empfange_direkt(const Bytes& request);
     void Timer1Timer();
 
     // ---- Exchanges ----

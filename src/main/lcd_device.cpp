@@ -20,17 +20,6 @@ namespace ro400 {
 
 namespace {
 
-Bytes toBytes(const QByteArray& raw)
-{
-    return Bytes(raw.begin(), raw.end());
-}
-
-template <typename Container>
-QByteArray toByteArray(const Container& bytes)
-{
-    return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
-}
-
 QString text(TextPair pair)
 {
     return QString::fromUtf8(englishActive() ? pair.english : pair.german);
@@ -96,9 +85,9 @@ void Tlcd::sende_ff()
     device_reply.clear();
     port_schliessen();
     port_oeffnen();
-    device_reply = sende_empfange(toByteArray(kIdentificationRequest));
+    device_reply = sende_empfange(kIdentificationRequest);
 
-    const std::optional<Identification> id = decodeIdentification(toBytes(device_reply));
+    const std::optional<Identification> id = decodeIdentification(device_reply);
     if (!id) {
         port_schliessen();
         enableRetry(Timer1);
@@ -162,10 +151,10 @@ void Tlcd::sende_ff()
 
     if (load_mode == 1) {
         device_reply.clear();
-        device_reply = sende_empfange(toByteArray(kReadoutRequest));
+        device_reply = sende_empfange(kReadoutRequest);
         port_schliessen();
-        ui->b1->setText(QString::number(device_reply.size()));
-        if (isReadoutReply(toBytes(device_reply))) {
+        ui->b1->setText(QString::number(qulonglong(device_reply.size())));
+        if (isReadoutReply(device_reply)) {
             laden_ausfuehren();
         } else {
             enableRetry(Timer1);
@@ -184,7 +173,7 @@ void Tlcd::sende_ff()
 void Tlcd::laden_ausfuehren()
 {
     const std::optional<Readout> r =
-        decodeReadout(toBytes(device_reply), line_monitor_present == 1, voltage_system);
+        decodeReadout(device_reply, line_monitor_present == 1, voltage_system);
     if (!r) {
         enableRetry(Timer1);
         return;
@@ -245,9 +234,9 @@ void Tlcd::sende_daten()
     ui->b5->setText(QString::number(message[15]));
 
     device_reply.clear();
-    device_reply = sende_empfange(toByteArray(message));
+    device_reply = sende_empfange(Bytes(message.begin(), message.end()));
 
-    if (isWriteAcknowledged(toBytes(device_reply))) {
+    if (isWriteAcknowledged(device_reply)) {
         showStatus(kTransmissionSuccessful.german, kTransmissionSuccessful.english,
                    TextColour::Black);
         Timer1->stop();

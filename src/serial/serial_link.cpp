@@ -38,20 +38,20 @@ void SerialLink::close()
     port_->clearError();
 }
 
-QByteArray SerialLink::exchange(const QByteArray& request)
+Bytes SerialLink::exchange(const Bytes& request)
 {
     write(request);
     return read();
 }
 
-void SerialLink::write(const QByteArray& request)
+void SerialLink::write(const Bytes& request)
 {
-    if (request.isEmpty() || !port_->isOpen())
+    if (request.empty() || !port_->isOpen())
         return;
     port_->clearError();
     // The count written is not examined: a write that did not get through
     // shows up as a missing reply.
-    port_->write(request);
+    port_->write(reinterpret_cast<const char*>(request.data()), qint64(request.size()));
     QElapsedTimer clock;
     clock.start();
     while (port_->bytesToWrite() > 0) {
@@ -61,9 +61,9 @@ void SerialLink::write(const QByteArray& request)
     }
 }
 
-QByteArray SerialLink::read()
+Bytes SerialLink::read()
 {
-    QByteArray reply;
+    Bytes reply;
     if (!port_->isOpen())
         return reply;
     // An error left from an earlier read (a time-out) must not end this one.
@@ -73,7 +73,8 @@ QByteArray SerialLink::read()
     qint64 lastByteAt = -1;
     while (reply.size() < kMaxReplyBytes) {
         if (port_->bytesAvailable() > 0) {
-            reply += port_->read(kMaxReplyBytes - reply.size());
+            const QByteArray got = port_->read(qint64(kMaxReplyBytes - reply.size()));
+            reply.insert(reply.end(), got.begin(), got.end());
             lastByteAt = clock.elapsed();
             continue;
         }
