@@ -15,9 +15,14 @@
 #include <QTimer>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <vector>
 
+#include "main/config_file.h"
 #include "params/config_snapshot.h"
+#include "session/complete_check.h"
+#include "session/identification_effect.h"
 #include "serial/port_names.h"
 #include "serial/serial_link.h"
 
@@ -110,9 +115,6 @@ public:
     void check_umax();
     void fusChange();
     void TrackBar1Change();
-    void check_pgood_ende();
-    void check_umin_ende();
-    void check_umax_ende();
     void check_befor_senden();
     void ladezelko();
 
@@ -135,6 +137,35 @@ public:
     Ui::Tlcd* ui = nullptr;
 
 private:
+    using CompleteCheck = std::vector<session::FieldVerdict>;
+    inline static const std::vector<session::CheckedField> kAllCheckedFields{
+        session::CheckedField::Bst, session::CheckedField::Pgood, session::CheckedField::Fus,
+        session::CheckedField::Uab, session::CheckedField::Umin, session::CheckedField::Umax};
+
+    // Steps of the identification exchange.
+    void setUpLineMonitor(bool present);
+    void setUpAdjustableOutput();
+    void setUpFixedOutput(const session::IdentificationEffect& effect);
+    void showDesignation(const session::IdentificationEffect& effect);
+    void requestReadout();
+    // Track bar and set-point captions of a fixed or an adjustable output.
+    void showOutputVariant(bool fixed);
+
+    // Steps of the complete check: each shows its fields' verdicts.
+    void check_pgood_ende(const CompleteCheck& verdicts);
+    void check_umin_ende(const CompleteCheck& verdicts);
+    void check_umax_ende(const CompleteCheck& verdicts);
+    void applyVerdicts(const CompleteCheck& verdicts,
+                       std::initializer_list<session::CheckedField> fields);
+    QLabel* warningMark(session::CheckedField field) const;
+    QLineEdit* checkedField(session::CheckedField field) const;
+    void hideWarningMarks(const std::vector<session::CheckedField>& fields);
+
+    // Steps of opening a file.
+    void applyFileFields(const DecodedConfigFile& file);
+    void applyFileSignalBytes(const DecodedConfigFile& file);
+    void clearAfterIncorrectFile();
+
     void wireControls();
     void applyLanguage(bool english);
     void rebuildFusItems(const QString& first, const QString& second);
