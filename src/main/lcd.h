@@ -157,8 +157,11 @@ private:
     void check_umax_ende(const CompleteCheck& verdicts);
     void applyVerdicts(const CompleteCheck& verdicts,
                        std::initializer_list<session::CheckedField> fields);
-    QLabel* warningMark(session::CheckedField field) const;
-    QLineEdit* checkedField(session::CheckedField field) const;
+    struct CheckedControls {
+        QLineEdit* field = nullptr;
+        QLabel* mark = nullptr;
+    };
+    CheckedControls controlsOf(session::CheckedField field) const;
     void hideWarningMarks(const std::vector<session::CheckedField>& fields);
 
     // Steps of opening a file.

@@ -128,7 +128,8 @@ void Tlcd::applyVerdicts(const CompleteCheck& verdicts,
             continue;
         if (v.refused)
             input_error = 1;
-        QLabel* const mark = warningMark(v.field);
+        const CheckedControls controls = controlsOf(v.field);
+        QLabel* const mark = controls.mark;
         switch (v.mark) {
         case session::MarkAction::Keep:
             break;
@@ -140,43 +141,30 @@ void Tlcd::applyVerdicts(const CompleteCheck& verdicts,
             break;
         case session::MarkAction::EmptyAndShow:
             // Emptying runs the field's own check again, nested.
-            setFieldText(checkedField(v.field), QString());
+            setFieldText(controls.field, QString());
             mark->show();
             break;
         }
     }
 }
 
-QLabel* Tlcd::warningMark(session::CheckedField field) const
+Tlcd::CheckedControls Tlcd::controlsOf(session::CheckedField field) const
 {
     switch (field) {
-    case session::CheckedField::Bst: return ui->bst_warnung;
-    case session::CheckedField::Pgood: return ui->pgood_warnung;
-    case session::CheckedField::Fus: return ui->fus0_warnung;
-    case session::CheckedField::Uab: return ui->fus_warnung;
-    case session::CheckedField::Umin: return ui->umin_warnung;
-    case session::CheckedField::Umax: return ui->umax_warnung;
+    case session::CheckedField::Bst: return {ui->bst, ui->bst_warnung};
+    case session::CheckedField::Pgood: return {ui->pgood, ui->pgood_warnung};
+    case session::CheckedField::Fus: return {nullptr, ui->fus0_warnung};  // a list, never emptied
+    case session::CheckedField::Uab: return {ui->uab, ui->fus_warnung};
+    case session::CheckedField::Umin: return {ui->umin, ui->umin_warnung};
+    case session::CheckedField::Umax: return {ui->umax, ui->umax_warnung};
     }
-    return nullptr;
-}
-
-QLineEdit* Tlcd::checkedField(session::CheckedField field) const
-{
-    switch (field) {
-    case session::CheckedField::Bst: return ui->bst;
-    case session::CheckedField::Pgood: return ui->pgood;
-    case session::CheckedField::Uab: return ui->uab;
-    case session::CheckedField::Umin: return ui->umin;
-    case session::CheckedField::Umax: return ui->umax;
-    case session::CheckedField::Fus: break;  // a list, never emptied
-    }
-    return nullptr;
+    return {};
 }
 
 void Tlcd::hideWarningMarks(const std::vector<session::CheckedField>& fields)
 {
     for (const session::CheckedField field : fields)
-        warningMark(field)->hide();
+        controlsOf(field).mark->hide();
 }
 
 void Tlcd::ladezelko()
