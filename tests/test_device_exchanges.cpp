@@ -242,6 +242,28 @@ private slots:
             QVERIFY2(!child<QLabel>(mark)->isVisible(), mark);
     }
 
+    // The identification answer runs past the 50 bytes a read takes and ends
+    // with a whole read-out of other hours; the supply's own read-out comes
+    // 40 ms after its request. Only that one is shown.
+    void aStaleReadOutQueuedBeforeTheRequestIsNotShown()
+    {
+        supply = std::make_unique<sim::PtyServer>(
+            sim::SimulatedSupply(model(0x85), exampleConfig()),
+            sim::ServerOptions{false, {sim::Fault::StaleReadOut, 0, 40}, {}});
+        std::string error;
+        QVERIFY2(supply->start(&error), error.c_str());
+        usePort(supply->devicePath());
+        click("Button1");
+
+        QCOMPARE(textOf("bst"), QStringLiteral("12345"));
+        QCOMPARE(textOf("uab"), QStringLiteral("123"));
+        QCOMPARE(textOf("pgood"), QStringLiteral("22,0"));
+        QCOMPARE(textOf("umin"), QStringLiteral("340"));
+        QVERIFY(!lcd().Timer1->isActive());
+        QCOMPARE(kinds(supply->requests()), (QList<RequestKind>{RequestKind::Identification,
+                                                                RequestKind::ReadOut}));
+    }
+
     void readoutWithoutLineMonitorSetsOutputVoltage()
     {
         sim::StoredConfig c = exampleConfig();

@@ -35,7 +35,7 @@ public:
 
     // Writes the request (when not empty) within the write bound, then reads
     // once. Bytes arriving after a read stay queued for the next read of the
-    // same opening.
+    // same opening, but a write discards them first: they answer no request.
     QByteArray exchange(const QByteArray& request);
     void write(const QByteArray& request);
     // Up to 50 bytes: ends at 50 bytes, 20 ms after the last byte, or 150 ms
