@@ -44,6 +44,20 @@ char localeDecimalSeparator()
     return point.size() == 1 && point[0].unicode() < 0x80 ? char(point[0].unicode()) : ',';
 }
 
+// A decoded value with more digits than its field holds (packed digits
+// above 9) is refused like a typed one: emptied and marked, so Save and Send
+// refuse it instead of keeping a cut-down number. A hidden field (uab in
+// the second over-current mode) shows no mark, as fusChange keeps it.
+void refuseIfLongerThan(int length, QLineEdit* field, QLabel* mark, std::uint8_t& input_error)
+{
+    if (field->text().size() <= length)
+        return;
+    Tlcd::setFieldText(field, QString());
+    if (!field->isHidden())
+        mark->show();
+    input_error = 1;
+}
+
 // Enables the retry cycle; enabling a running cycle leaves its rhythm alone.
 void enableRetry(QTimer* timer)
 {
@@ -228,6 +242,8 @@ void Tlcd::laden_ausfuehren()
     for (QLabel* mark : {ui->bst_warnung, ui->pgood_warnung, ui->fus_warnung, ui->fus0_warnung,
                          ui->umax_warnung, ui->umin_warnung})
         mark->hide();
+    refuseIfLongerThan(6, ui->bst, ui->bst_warnung, input_error);
+    refuseIfLongerThan(3, ui->uab, ui->fus_warnung, input_error);
     Timer3->setInterval(5000);
     Timer3->start();
 }
