@@ -160,9 +160,10 @@ void Tlcd::wireControls()
     on(ui->uab, &QLineEdit::textChanged, &Tlcd::check_fus);
     on(ui->umin, &QLineEdit::textChanged, &Tlcd::check_umin);
     on(ui->umax, &QLineEdit::textChanged, &Tlcd::check_umax);
-    // Only the user's choice runs fusChange; the program sets the list
-    // and the visibility of uab itself wherever it selects an item.
-    on(ui->fus, &QComboBox::activated, &Tlcd::fusChange);
+    // Every selection change, the program's own included (a language
+    // switch selects the first item after a rejected file); steps that hide
+    // uab after selecting still end with it hidden.
+    on(ui->fus, &QComboBox::currentIndexChanged, &Tlcd::fusChange);
     on(ui->TrackBar1, &QSlider::valueChanged, &Tlcd::TrackBar1Change);
 }
 
