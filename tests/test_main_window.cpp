@@ -247,6 +247,27 @@ private slots:
         QCOMPARE(fehler4->text(), QStringLiteral("config"));
     }
 
+    // The diagnostic fields and the test-message controls lie below the
+    // client area: Tab and Shift+Tab never reach them.
+    void keyboardNeverReachesTheControlsBelowTheClientArea()
+    {
+        lcd().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&lcd()));
+        child<QPushButton>("Button1")->setFocus();
+        QSet<QString> reached;
+        for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            for (int i = 0; i < 60; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), key);
+                reached << QApplication::focusWidget()->objectName();
+            }
+        }
+        QVERIFY(reached.contains("BTNexit"));
+        QVERIFY(reached.contains("bst"));
+        const QSet<QString> below{"b1", "b2", "b3", "b4", "b5", "fehler1", "fehler3", "fehler4",
+                                  "Button2", "Button3"};
+        QCOMPARE(reached & below, QSet<QString>{});
+    }
+
     void infoShowsOneAboutWindowWithTheVersion()
     {
         child<QAction>("Info1")->trigger();

@@ -48,6 +48,18 @@ QColor colourOf(TextColour colour)
     return QPalette().color(QPalette::WindowText);
 }
 
+// Takes the controls placed outside the client area out of the focus chain:
+// Tab must not reach what the user cannot see (Space on Button2 or Button3
+// would send a raw test message). Their handlers stay callable.
+void keepKeyboardOffHiddenControls(QWidget* client)
+{
+    for (QWidget* w : client->findChildren<QWidget*>()) {
+        const QRect placed(w->mapTo(client, QPoint(0, 0)), w->size());
+        if (!client->rect().intersects(placed))
+            w->setFocusPolicy(Qt::NoFocus);
+    }
+}
+
 }  // namespace
 
 Tlcd::Tlcd(QWidget* parent) : QMainWindow(parent), ui(new Ui::Tlcd)
@@ -83,6 +95,7 @@ Tlcd::Tlcd(QWidget* parent) : QMainWindow(parent), ui(new Ui::Tlcd)
     // The client area is fixed; controls placed below it are never seen.
     ui->centralwidget->setFixedSize(1007, 671);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    keepKeyboardOffHiddenControls(ui->centralwidget);
 
     ui->Image1->setPixmap(drawBanner(1007, 129));
     ui->vexa_logo->setPixmap(drawBanner(1006, 137));
