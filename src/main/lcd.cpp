@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSerialPort>
 #include <exception>
 
@@ -18,6 +19,7 @@
 #include "runtime_flags.h"
 #include "track_bar.h"
 #include "typing_limit.h"
+#include "window_placement.h"
 #include "window_fonts.h"
 #include "ui_lcd.h"
 
@@ -225,9 +227,12 @@ void Tlcd::Bedienung1Click()
 {
     if (!anleitung)
         return;
-    // Beside the main window, not over its controls.
-    if (!anleitung->isVisible())
-        anleitung->move(frameGeometry().topRight() + QPoint(8, 28));
+    // Where it was placed (left 3, top 28 as designed, or where the user
+    // left it), pulled inside the screen where the screen is smaller.
+    if (!anleitung->isVisible()) {
+        const QRect available = screen()->availableGeometry();
+        anleitung->move(keptInside(anleitung->frameGeometry(), available));
+    }
     anleitung->show();
     anleitung->raise();
 }
