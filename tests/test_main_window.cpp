@@ -249,6 +249,48 @@ private slots:
         QCOMPARE(fehler4->text(), QStringLiteral("config"));
     }
 
+    // Inline completion writes whole items; the user's own characters stay
+    // within two.
+    void portTypingLimitHoldsWithCompletion_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("COM123") << "COM123" << "COM1";
+        QTest::newRow("COM20") << "COM20" << "COM1";
+        QTest::newRow("123") << "123" << "12";
+    }
+    void portTypingLimitHoldsWithCompletion()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, text);
+        QLineEdit* edit = child<QComboBox>("comport")->lineEdit();
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, keys);
+        QCOMPARE(edit->text(), text);
+    }
+
+    // The diagnostic fields and the test-message controls lie below the
+    // client area: Tab and Shift+Tab never reach them.
+    void keyboardNeverReachesTheControlsBelowTheClientArea()
+    {
+        lcd().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&lcd()));
+        child<QPushButton>("Button1")->setFocus();
+        QSet<QString> reached;
+        for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            for (int i = 0; i < 60; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), key);
+                reached << QApplication::focusWidget()->objectName();
+            }
+        }
+        QVERIFY(reached.contains("BTNexit"));
+        QVERIFY(reached.contains("bst"));
+        const QSet<QString> below{"b1", "b2", "b3", "b4", "b5", "fehler1", "fehler3", "fehler4",
+                                  "Button2", "Button3"};
+        QCOMPARE(reached & below, QSet<QString>{});
+    }
+
     // Where the screen allows, at left 3, top 28 as designed; never further
     // right or down, and its corner always on the screen.
     void instructionsOpenAtTheirDesignedPlace()
