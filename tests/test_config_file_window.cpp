@@ -287,6 +287,22 @@ private slots:
         QCOMPARE(w.child<ProgCheckBox>("prog")->checkState(), Qt::PartiallyChecked);
     }
 
+    // The language switch selects the first over-current item after a
+    // rejected file; the time that item needs is shown with it.
+    void languageSwitchAfterARejectedFileShowsTheTime()
+    {
+        const QString path = dir().filePath("bad.txt");
+        writeAll(path, QByteArray(kExampleFile).replace("config", "Config"));
+        lcd().openFile(path);
+        QCOMPARE(w.child<QComboBox>("fus")->currentIndex(), -1);
+        QVERIFY(w.field("uab")->isHidden());
+
+        lcd().englischClick();
+        QCOMPARE(w.child<QComboBox>("fus")->currentIndex(), 0);
+        QVERIFY(!w.field("uab")->isHidden());
+        QVERIFY(!w.child<QLabel>("ueabzeit_text")->isHidden());
+    }
+
     void unreadableFileChangesNothing_data()
     {
         QTest::addColumn<QString>("name");

@@ -104,6 +104,18 @@ private slots:
         QVERIFY(!child<QLabel>("fehler2")->isHidden());
     }
 
+    // Characters that are no hexadecimal digits count by the digits' rule.
+    void warningMessageCountsEveryCharacter()
+    {
+        serveOn(2);
+        child<QLineEdit>("fehler1")->setText("0g");
+        child<QLineEdit>("fehler3")->setText("1/");
+        QTest::mouseClick(child<QPushButton>("Button2"), Qt::LeftButton);
+        QVERIFY(server->waitForRequests(1, 5000));
+        QCOMPARE(bytes(server->requests()[0].bytes), QByteArray("\x10\x0F"));
+        QCOMPARE(child<QLabel>("fehler2")->text(), QStringLiteral("16     15"));
+    }
+
     void retryCycleReportsFailureAfterFifteenTicks_data()
     {
         QTest::addColumn<bool>("english");

@@ -74,6 +74,18 @@ private slots:
         QCOMPARE(bytes(link.exchange(kReadOut)), bytes(reference.readOutReply().bytes));
     }
 
+    // Bytes queued before a request answer no request: the rest of an
+    // over-long reply does not lead the reply to the next request.
+    void leftoverBytesDoNotLeadTheNextReply()
+    {
+        serve({Fault::Oversize, 1});
+        SerialLink link;
+        link.open(server->devicePath());
+        const QByteArray sent = bytes(withContentFault(reference.identificationReply(), Fault::Oversize).bytes);
+        QCOMPARE(bytes(link.exchange(kIdentification)), sent.left(50));
+        QCOMPARE(bytes(link.exchange(kReadOut)), bytes(reference.readOutReply().bytes));
+    }
+
     void aSplitReplyGivesTheFirstPart()
     {
         FaultPlan split{Fault::Split, 1};

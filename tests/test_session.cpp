@@ -230,6 +230,22 @@ private slots:
         QCOMPARE(s.umin, std::string("350"));
         QCOMPARE(s.trackBar, 290);  // kept in the track bar's range
     }
+
+    // Packed digits above 9 give more digits than the field holds: the
+    // field is refused, never cut to its last digits later.
+    void overlongReadoutValuesAreRefused()
+    {
+        Readout r;
+        r.bst = "1651665";
+        r.uab = "165";
+        ConfigSnapshot s = snapshotFromReadout(r, validConfig(), ',');
+        QCOMPARE(s.bst, std::string());
+        QCOMPARE(s.uab, std::string("165"));
+        QVERIFY(overlongReadoutFields(r) == std::vector<CheckedField>{CheckedField::Bst});
+        QVERIFY(!passes(session::completeCheck(s, 400, true)));
+        r.uab = "1615";
+        QVERIFY(overlongReadoutFields(r) == (std::vector<CheckedField>{CheckedField::Bst, CheckedField::Uab}));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSession)

@@ -234,6 +234,15 @@ void Tlcd::laden_ausfuehren()
         ui->sw->setText(QString::fromStdString(*r->sw));
 
     hideWarningMarks(kAllCheckedFields);
+    // A value longer than its field is refused like a typed one (emptied
+    // above). A hidden field (uab in the second over-current mode) shows no
+    // mark, as fusChange keeps it.
+    for (const session::CheckedField field : session::overlongReadoutFields(*r)) {
+        const CheckedControls controls = controlsOf(field);
+        if (!controls.field->isHidden())
+            controls.mark->show();
+        input_error = 1;
+    }
     Timer3->setInterval(5000);
     Timer3->start();
 }

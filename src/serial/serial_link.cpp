@@ -49,6 +49,10 @@ void SerialLink::write(const Bytes& request)
     if (request.empty() || !port_->isOpen())
         return;
     port_->clearError();
+    // Bytes queued before a request answer no request (the rest of an
+    // over-long reply would lead the next read): drop the driver's input
+    // queue and what the port object already took from it.
+    port_->clear(QSerialPort::Input);
     // The count written is not examined: a write that did not get through
     // shows up as a missing reply.
     port_->write(reinterpret_cast<const char*>(request.data()), qint64(request.size()));

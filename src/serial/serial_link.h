@@ -36,7 +36,7 @@ public:
 
     // Writes the request (when not empty) within the write bound, then reads
     // once. Bytes arriving after a read stay queued for the next read of the
-    // same opening.
+    // same opening, but a write discards them first: they answer no request.
     Bytes exchange(const Bytes& request);
     void write(const Bytes& request);
     // Up to 50 bytes: ends at 50 bytes, 20 ms after the last byte, or 150 ms
