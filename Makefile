@@ -35,8 +35,8 @@ demo: build
 	bash scripts/demo.sh $(BUILD)
 
 screenshot: build
-	QT_QPA_PLATFORM=offscreen ./$(BUILD)/tests/make-screenshot docs/main-window.png
-	QT_QPA_PLATFORM=offscreen ./$(BUILD)/tests/make-screenshot docs/main-window-en.png en
+	QT_QPA_PLATFORM=offscreen ./$(BUILD)/tools/screenshot/make-screenshot docs/main-window.png
+	QT_QPA_PLATFORM=offscreen ./$(BUILD)/tools/screenshot/make-screenshot docs/main-window-en.png en
 
 package: build
 	cd $(BUILD) && cpack

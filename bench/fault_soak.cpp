@@ -18,13 +18,13 @@
 #include <thread>
 #include <unistd.h>
 
-#include "identification.h"
+#include "device/identification.h"
+#include "device/readout.h"
+#include "device/write_message.h"
 #include "process_usage.h"
 #include "pty_server.h"
-#include "readout.h"
-#include "serial_link.h"
+#include "serial/serial_link.h"
 #include "soak_expectation.h"
-#include "write_message.h"
 
 using namespace ro400;
 using namespace ro400::bench;
@@ -53,13 +53,6 @@ const SoakModel kModels[] = {
     {"KTN 400/24-20, 400 V", supplyModel(0x09, false, false, false)},
     {"KTAN 400/24-40 (445)", supplyModel(0x1D, true, false, false)},
 };
-
-QByteArray qbytes(const Bytes& b)
-{
-    return QByteArray(reinterpret_cast<const char*>(b.data()), static_cast<qsizetype>(b.size()));
-}
-
-Bytes bytesOf(const QByteArray& q) { return Bytes(q.begin(), q.end()); }
 
 sim::Fault simFault(SoakFault f)
 {
@@ -224,7 +217,7 @@ void Soak::runOne()
 
     link_.close();
     link_.open(linkPath_);
-    const Bytes idReply = bytesOf(link_.exchange(qbytes(kIdentificationRequest)));
+    const Bytes idReply = link_.exchange(kIdentificationRequest);
     const auto id = decodeIdentification(idReply);
 
     std::string outcome;
@@ -242,7 +235,7 @@ void Soak::runOne()
         if (hits == FaultHits::Second)
             arm();
         if (kind == ExchangeKind::Load) {
-            const Bytes reply = bytesOf(link_.exchange(qbytes(kReadoutRequest)));
+            const Bytes reply = link_.exchange(kReadoutRequest);
             link_.close();
             const auto r = decodeReadout(reply, id->lineMonitor, system);
             if (expected.second == SecondOutcome::ReadoutPredicted) {
@@ -270,7 +263,7 @@ void Soak::runOne()
             }
         } else {
             const WriteMessage m = encodeWriteMessage(sent, system, id->lineMonitor);
-            const Bytes reply = bytesOf(link_.exchange(qbytes(Bytes(m.begin(), m.end()))));
+            const Bytes reply = link_.exchange(Bytes(m.begin(), m.end()));
             link_.close();
             const bool acknowledged = isWriteAcknowledged(reply);
             outcome = secondOutcomeName(acknowledged ? SecondOutcome::Acknowledged

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "pty_server.h"
-#include "serial_link.h"
+#include "serial/serial_link.h"
 
 using namespace ro400;
 
@@ -26,7 +26,7 @@ struct Phases {
 
 struct Exchange {
     const char* name;
-    QByteArray second;  // the request after the identification
+    Bytes second;  // the request after the identification
 };
 
 double median(std::vector<double> values)
@@ -49,11 +49,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "link_bench: %s\n", error.c_str());
         return 1;
     }
-    const QByteArray identification("\xFF\xFF", 2);
-    // The factory configuration as a write message (fromHex skips the blanks).
-    const QByteArray factoryWrite = QByteArray::fromHex("F1 00 50 00 CC C0 20 00 00 00 40 01 E2 1E C1 28");
+    const Bytes identification{0xFF, 0xFF};
+    // The factory configuration as a write message.
+    const Bytes factoryWrite{0xF1, 0x00, 0x50, 0x00, 0xCC, 0xC0, 0x20, 0x00,
+                             0x00, 0x00, 0x40, 0x01, 0xE2, 0x1E, 0xC1, 0x28};
     const Exchange exchanges[] = {
-        {"identification + read-out", QByteArray("\xF8", 1)},
+        {"identification + read-out", Bytes{0xF8}},
         {"identification + write", factoryWrite},
     };
 
@@ -73,15 +74,15 @@ int main(int argc, char** argv)
             };
             link.open(server.devicePath());
             lap(phases.open);
-            const QByteArray first = link.exchange(identification);
+            const Bytes first = link.exchange(identification);
             lap(phases.first);
-            const QByteArray second = link.exchange(e.second);
+            const Bytes second = link.exchange(e.second);
             lap(phases.second);
             link.close();
             lap(phases.close);
             times.push_back(clock.nsecsElapsed() / 1e6);
-            firstBytes = identification.size() + first.size();
-            secondBytes = e.second.size() + second.size();
+            firstBytes = qint64(identification.size() + first.size());
+            secondBytes = qint64(e.second.size() + second.size());
         }
         auto boundOf = [](qint64 bytes) { return bytes * sim::kByteSeconds * 1000 + SerialLink::kReadGapMs; };
         const qint64 wireBytes = firstBytes + secondBytes;

@@ -53,9 +53,8 @@ Expected expectedOutcome(ExchangeKind kind, SoakFault fault, FaultHits hits)
             return clean;
         case SoakFault::Oversize:
             // Taken from its first four bytes; the ten bytes past the 50 a
-            // read takes stay queued and open the next reply of this opening.
-            return {true, load ? SecondOutcome::ReadoutPredicted : SecondOutcome::NotAcknowledged,
-                    !load};
+            // read takes are dropped by the next request's write.
+            return clean;
         default:  // silence, late, split (cut after 2 bytes), wrong check, garbage
             return refused;
         }

@@ -2,8 +2,8 @@
 // What the tool must make of one exchange with one fault injected: whether
 // the identification is taken, what becomes of the read-out or the write,
 // and whether the supply ends up storing the sent configuration. Follows
-// from the link's bounds (50 bytes, 20 ms gap, 150 ms in all, input not
-// flushed within one opening) and the message checks.
+// from the link's bounds (50 bytes, 20 ms gap, 150 ms in all, input
+// dropped before each request's write) and the message checks.
 
 namespace ro400::bench {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <unistd.h>
 
-#include "config_file.h"
-#include "config_file_reader.h"
 #include "fuzz_check.h"
+#include "main/config_file.h"
+#include "main/config_file_reader.h"
 
 using namespace ro400;
 

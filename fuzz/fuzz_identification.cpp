@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
+#include "device/identification.h"
 #include "fuzz_check.h"
-#include "identification.h"
 
 using namespace ro400;
 

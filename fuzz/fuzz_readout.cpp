@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "device/readout.h"
 #include "fuzz_check.h"
-#include "readout.h"
 
 using namespace ro400;
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "device/test_messages.h"
 #include "fuzz_check.h"
-#include "test_messages.h"
 
 using namespace ro400;
 

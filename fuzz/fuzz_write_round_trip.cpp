@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <string>
 
+#include "device/identification.h"
+#include "device/readout.h"
+#include "device/write_message.h"
 #include "fuzz_check.h"
 #include "fuzz_input.h"
-#include "identification.h"
-#include "readout.h"
 #include "simulated_supply.h"
-#include "write_message.h"
 
 using namespace ro400;
 using ro400::fuzz::FuzzInput;

@@ -7,7 +7,7 @@ namespace ro400::sim {
 
 namespace {
 
-constexpr std::array<std::pair<Fault, const char*>, 9> kNames{{
+constexpr std::array<std::pair<Fault, const char*>, 10> kNames{{
     {Fault::None, "none"},
     {Fault::Silence, "silence"},
     {Fault::Late, "late"},
@@ -17,6 +17,7 @@ constexpr std::array<std::pair<Fault, const char*>, 9> kNames{{
     {Fault::BadAck, "bad-ack"},
     {Fault::Garbage, "garbage"},
     {Fault::StoreOther, "store-other"},
+    {Fault::StaleReadOut, "stale-read-out"},
 }};
 
 }  // namespace
@@ -51,6 +52,7 @@ Reply withContentFault(Reply reply, Fault fault)
     case Fault::Late:
     case Fault::Split:
     case Fault::StoreOther:
+    case Fault::StaleReadOut:  // needs the supply's read-out: done by the server
         break;
     }
     return reply;
@@ -60,6 +62,20 @@ StoredConfig withStorageFault(StoredConfig stored)
 {
     stored.operatingHours = (stored.operatingHours + 1) % 1000000;
     return stored;
+}
+
+StoredConfig staleConfig(StoredConfig stored)
+{
+    stored.operatingHours = stored.operatingHours == 999 ? 998 : 999;
+    return stored;
+}
+
+Bytes identificationWithStaleReadOut(Bytes identification, const Bytes& readOut)
+{
+    for (std::uint8_t filler = 0x30; identification.size() < kStaleReadOutAt; ++filler)
+        identification.push_back(filler);
+    identification.insert(identification.end(), readOut.begin(), readOut.end());
+    return identification;
 }
 
 std::optional<Fault> faultFromName(const std::string& name)

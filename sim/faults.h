@@ -20,6 +20,10 @@ enum class Fault {
     BadAck,      // a write answered with 0x02 instead of 0x01
     Garbage,     // bytes of the same length that mean nothing
     StoreOther,  // a write is acknowledged, but something else is stored
+    // The identification reply runs on past the 50 bytes a read takes and
+    // ends with a whole read-out of another configuration; the real read-out
+    // comes lateMs after its request.
+    StaleReadOut,
 };
 
 struct FaultPlan {
@@ -30,6 +34,8 @@ struct FaultPlan {
 };
 
 inline constexpr std::size_t kOversizeLength = 60;
+// Where the stale read-out begins: just past what one read takes.
+inline constexpr std::size_t kStaleReadOutAt = 50;
 
 // The reply with a content fault applied; timing faults leave it unchanged.
 Reply withContentFault(Reply reply, Fault fault);
@@ -37,6 +43,13 @@ Reply withContentFault(Reply reply, Fault fault);
 // What a supply with the StoreOther fault keeps instead of what it was
 // sent: the operating-hours threshold one hour further on.
 StoredConfig withStorageFault(StoredConfig stored);
+
+// The configuration behind a stale read-out: the stored one with other
+// operating hours (999, or 998 where the supply already holds 999).
+StoredConfig staleConfig(StoredConfig stored);
+
+// An identification reply filled up to 50 bytes and followed by a read-out.
+Bytes identificationWithStaleReadOut(Bytes identification, const Bytes& readOut);
 
 std::optional<Fault> faultFromName(const std::string& name);
 const char* faultName(Fault fault);

@@ -206,12 +206,19 @@ void PtyServer::sendReply(const Reply& reply, Clock::time_point requestStart, st
     }
     if (fault == Fault::Silence)
         return;
-    const Reply sent = withContentFault(reply, fault);
+    Reply sent = withContentFault(reply, fault);
+    if (fault == Fault::StaleReadOut && reply.answers == RequestKind::Identification) {
+        std::lock_guard lock(mutex_);
+        const SimulatedSupply other(supply_.model(), staleConfig(supply_.config()));
+        sent.bytes = identificationWithStaleReadOut(sent.bytes, other.readOutReply().bytes);
+    }
+    const bool late = fault == Fault::Late
+                      || (fault == Fault::StaleReadOut && reply.answers == RequestKind::ReadOut);
     // On a real line the request itself takes its time before the supply
     // can answer.
     if (options_.paced && !sleepUnlessStopped(requestStart + byteTime(requestLength) - Clock::now()))
         return;
-    if (fault == Fault::Late && !sleepUnlessStopped(std::chrono::milliseconds(plan.lateMs)))
+    if (late && !sleepUnlessStopped(std::chrono::milliseconds(plan.lateMs)))
         return;
     if (fault == Fault::Split && sent.bytes.size() > 1) {
         const auto half = sent.bytes.begin() + static_cast<long>((sent.bytes.size() + 1) / 2);

@@ -9,9 +9,9 @@
 #include <memory>
 #include <sstream>
 
-#include "config_file.h"
 #include "ctl_commands.h"
 #include "exit_status.h"
+#include "main/config_file.h"
 #include "pty_server.h"
 
 struct CtlRun {

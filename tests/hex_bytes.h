@@ -3,7 +3,7 @@
 
 #include <QByteArray>
 
-#include "bytes.h"
+#include "device/bytes.h"
 
 inline ro400::Bytes hexBytes(const char* hex)
 {

@@ -1,14 +1,12 @@
 // Holds a serial port open the way the tool does, so a test can try the port
 // while another program has it. Prints "open" or "failed", then waits until
 // its standard input closes.
-#include <QCoreApplication>
 #include <cstdio>
 
-#include "serial_link.h"
+#include "serial/serial_link.h"
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: port_holder DEVICE\n");
         return 2;

@@ -5,7 +5,7 @@
 
 #include <QStringList>
 
-#include "config_snapshot.h"
+#include "params/config_snapshot.h"
 
 inline ro400::ConfigSnapshot snapshotOf(const char* bst, const char* pgood, int fus, ro400::Tick prog,
                                         const char* uab, const QStringList& ticked, const char* umin,

@@ -9,9 +9,9 @@
 #include <QLineEdit>
 #include <QSlider>
 
-#include "anleitung.h"
-#include "instructions_flag.h"
-#include "runtime_flags.h"
+#include "instructions/anleitung.h"
+#include "instructions/instructions_flag.h"
+#include "main/runtime_flags.h"
 
 using namespace ro400;
 

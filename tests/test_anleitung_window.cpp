@@ -12,11 +12,11 @@
 #include <QSlider>
 #include <QTimer>
 
-#include "anleitung.h"
-#include "instructions_flag.h"
-#include "program_windows.h"
-#include "runtime_flags.h"
-#include "signal_boxes.h"
+#include "app/program_windows.h"
+#include "instructions/anleitung.h"
+#include "instructions/instructions_flag.h"
+#include "main/runtime_flags.h"
+#include "params/signal_boxes.h"
 
 using namespace ro400;
 

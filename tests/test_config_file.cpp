@@ -2,8 +2,8 @@
 // opening applies for a set of lines, and encode/decode round trips.
 #include <QtTest>
 
-#include "config_file.h"
-#include "send_checks.h"
+#include "main/config_file.h"
+#include "params/send_checks.h"
 
 using namespace ro400;
 

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <sys/stat.h>
 
-#include "config_file_reader.h"
+#include "main/config_file_reader.h"
 
 using namespace ro400;
 

@@ -13,9 +13,9 @@
 #include <cstring>
 #include <sys/resource.h>
 
-#include "prog_check_box.h"
-#include "signal_boxes.h"
-#include "track_bar.h"
+#include "params/signal_boxes.h"
+#include "widgets/prog_check_box.h"
+#include "widgets/track_bar.h"
 #include "window_fixture.h"
 
 using namespace ro400;
@@ -285,6 +285,22 @@ private slots:
         QVERIFY(!w.box("spg1")->isEnabled());
         QVERIFY(!w.box("spg4")->isEnabled());
         QCOMPARE(w.child<ProgCheckBox>("prog")->checkState(), Qt::PartiallyChecked);
+    }
+
+    // The language switch selects the first over-current item after a
+    // rejected file; the time that item needs is shown with it.
+    void languageSwitchAfterARejectedFileShowsTheTime()
+    {
+        const QString path = dir().filePath("bad.txt");
+        writeAll(path, QByteArray(kExampleFile).replace("config", "Config"));
+        lcd().openFile(path);
+        QCOMPARE(w.child<QComboBox>("fus")->currentIndex(), -1);
+        QVERIFY(w.field("uab")->isHidden());
+
+        lcd().englischClick();
+        QCOMPARE(w.child<QComboBox>("fus")->currentIndex(), 0);
+        QVERIFY(!w.field("uab")->isHidden());
+        QVERIFY(!w.child<QLabel>("ueabzeit_text")->isHidden());
     }
 
     void unreadableFileChangesNothing_data()

@@ -133,6 +133,19 @@ private slots:
         QCOMPARE(supply->storedConfig().operatingHours, 8760u);
     }
 
+    // An identification answer that runs on into a read-out of other hours:
+    // the file holds the hours of the read-out that answers the request.
+    void loadTakesTheReadOutThatAnswersTheRequest()
+    {
+        StoredConfig stored;
+        stored.operatingHours = 12345;
+        auto supply = startSupply(supplyModel(0x85), stored, {Fault::StaleReadOut, 0, 40});
+        const CtlRun run = runCtl({"load", "--port", supply->devicePath()});
+        QCOMPARE(run.status, 0);
+        QVERIFY2(QString::fromStdString(run.out).split("\r\n").value(1).startsWith("012345,"),
+                 run.out.c_str());
+    }
+
     void verificationFailsWhenTheSupplyStoresSomethingElse()
     {
         FaultPlan faults;

@@ -132,6 +132,9 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("pgood too low") << "pgood" << "17.9" << "invalid field pgood (power-good threshold) \"17.9\": allowed 18.0 to 25.0 V";
         QTest::newRow("pgood too high") << "pgood" << "25.1" << "allowed 18.0 to 25.0 V";
+        // The window's field empties a text with a wrong separator at once.
+        QTest::newRow("pgood with a letter for the separator") << "pgood" << "21x6"
+            << "invalid field pgood (power-good threshold) \"21x6\": allowed 18.0 to 25.0 V";
         QTest::newRow("umin above the 400 V window") << "umin" << "401"
             << "invalid field umin (lower input-voltage limit) \"401\": allowed 340 to 400 V (limits for the 400 V system)";
         QTest::newRow("umax below the 400 V window") << "umax" << "399" << "allowed 400 to 480 V";
@@ -153,7 +156,15 @@ private slots:
             config.bst = text;
         auto supply = startSupply(supplyModel(0x85));
         QTemporaryDir dir;
+        // The codec writes the power-good text as a number; the file on
+        // disk holds the text as it stands.
         const std::string file = writeConfigFile(dir, "bad.txt", config);
+        if (field == "pgood") {
+            std::ifstream in(file, std::ios::binary);
+            std::string content(std::istreambuf_iterator<char>(in), {});
+            content.replace(content.find(",") + 1, 4, text);
+            std::ofstream(file, std::ios::binary) << content;
+        }
         const CtlRun run = runCtl({"send", file, "--port", supply->devicePath()});
         QCOMPARE(run.status, 2);
         QVERIFY2(QString::fromStdString(run.err).contains(message), run.err.c_str());

@@ -11,12 +11,12 @@
 
 #include "control_lookup.h"
 
+#include "app/program_windows.h"
 #include "hex_bytes.h"
-#include "port_names.h"
-#include "program_windows.h"
+#include "main/runtime_flags.h"
 #include "pty_server.h"
-#include "runtime_flags.h"
-#include "track_bar.h"
+#include "serial/port_names.h"
+#include "widgets/track_bar.h"
 
 using namespace ro400;
 using sim::RequestKind;
@@ -240,6 +240,74 @@ private slots:
         for (const char* mark : {"bst_warnung", "pgood_warnung", "fus0_warnung", "fus_warnung",
                                  "umin_warnung", "umax_warnung"})
             QVERIFY2(!child<QLabel>(mark)->isVisible(), mark);
+    }
+
+    // The identification answer runs past the 50 bytes a read takes and ends
+    // with a whole read-out of other hours; the supply's own read-out comes
+    // 40 ms after its request. Only that one is shown.
+    void aStaleReadOutQueuedBeforeTheRequestIsNotShown()
+    {
+        supply = std::make_unique<sim::PtyServer>(
+            sim::SimulatedSupply(model(0x85), exampleConfig()),
+            sim::ServerOptions{false, {sim::Fault::StaleReadOut, 0, 40}, {}});
+        std::string error;
+        QVERIFY2(supply->start(&error), error.c_str());
+        usePort(supply->devicePath());
+        click("Button1");
+
+        QCOMPARE(textOf("bst"), QStringLiteral("12345"));
+        QCOMPARE(textOf("uab"), QStringLiteral("123"));
+        QCOMPARE(textOf("pgood"), QStringLiteral("22,0"));
+        QCOMPARE(textOf("umin"), QStringLiteral("340"));
+        QVERIFY(!lcd().Timer1->isActive());
+        QCOMPARE(kinds(supply->requests()), (QList<RequestKind>{RequestKind::Identification,
+                                                                RequestKind::ReadOut}));
+    }
+
+    // Packed digits above 9 decode to more digits than the field holds; such
+    // a value is refused like a typed one, so Send and Save refuse.
+    void aReadOutValueLongerThanItsFieldIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes0to4");
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<QByteArray>("mark");
+        QTest::addColumn<QByteArray>("otherField");
+        QTest::addColumn<QString>("otherText");
+        QTest::newRow("bst 1065494") << QByteArray("A654941283") << QByteArray("bst")
+                                     << QByteArray("bst_warnung") << QByteArray("uab") << "123";
+        QTest::newRow("uab 1023") << QByteArray("012345A283") << QByteArray("uab")
+                                  << QByteArray("fus_warnung") << QByteArray("bst") << "12345";
+    }
+    void aReadOutValueLongerThanItsFieldIsRefused()
+    {
+        QFETCH(QByteArray, bytes0to4);
+        QFETCH(QByteArray, field);
+        QFETCH(QByteArray, mark);
+        QFETCH(QByteArray, otherField);
+        QFETCH(QString, otherText);
+        connectSupply(model(0x85), exampleConfig());
+        // The worked example read-out with other leading bytes and its check byte.
+        Bytes reply = hexBytes("0123451283DC3F38C08081C43C14312E30370000000000000000000000E402");
+        const Bytes head = hexBytes(bytes0to4.constData());
+        std::copy(head.begin(), head.end(), reply.begin());
+        reply[13] = xorOf(reply, 0, 12);
+        lcd().line_monitor_present = 1;
+        lcd().voltage_system = 400;
+        lcd().device_reply = reply;
+        lcd().laden_ausfuehren();
+
+        QCOMPARE(textOf(field.constData()), QString());
+        QVERIFY(child<QLabel>(mark.constData())->isVisible());
+        QCOMPARE(textOf(otherField.constData()), otherText);
+        QCOMPARE(textOf("pgood"), QStringLiteral("22,0"));
+
+        click("BTNexit");
+        QCOMPARE(textOf("Label9"), QStringLiteral("Bitte alle Felder korrekt ausfüllen"));
+        QVERIFY(supply->requests().empty());
+        child<QLabel>("Label9")->clear();
+        lcd().save();  // refused before any dialog opens
+        QCOMPARE(textOf("Label9"), QStringLiteral("Bitte alle Felder korrekt ausfüllen"));
+        QCOMPARE(textOf(field.constData()), QString());
     }
 
     void readoutWithoutLineMonitorSetsOutputVoltage()

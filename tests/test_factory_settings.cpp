@@ -1,9 +1,9 @@
 // Factory configuration by mains system; it must pass every check it meets.
 #include <QtTest>
 
-#include "factory_settings.h"
-#include "field_filters.h"
-#include "send_checks.h"
+#include "params/factory_settings.h"
+#include "params/field_filters.h"
+#include "params/send_checks.h"
 
 using namespace ro400;
 

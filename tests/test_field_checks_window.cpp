@@ -1,12 +1,14 @@
 // The field checks, the over-current visibility, the set-point label and the
 // factory settings, driven through the main window's own controls.
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QPushButton>
 #include <QtTest>
 
-#include "prog_check_box.h"
-#include "signal_boxes.h"
-#include "track_bar.h"
+#include "params/signal_boxes.h"
+#include "widgets/prog_check_box.h"
+#include "widgets/track_bar.h"
 #include "window_fixture.h"
 
 using namespace ro400;
@@ -142,6 +144,54 @@ private slots:
         QCOMPARE(QStringList({w.field("pgood")->text(), w.field("umin")->text(), w.field("umax")->text()})
                      .join('|'),
                  texts);
+    }
+
+    // A paste longer than the field allows is cut to its limit, as an edit
+    // field with a maximum length does, and then checked as typing is.
+    void pasteIsCutToTheLimitThenChecked_data()
+    {
+        QTest::addColumn<QString>("fieldName");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<bool>("replaceAll");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("marks");
+        QTest::newRow("bst 1234567") << "bst" << "" << false << "1234567" << "123456" << QStringList{};
+        QTest::newRow("bst over its text") << "bst" << "5000" << true << "9876543" << "987654"
+                                           << QStringList{};
+        QTest::newRow("bst behind 12") << "bst" << "12" << false << "345678" << "123456" << QStringList{};
+        QTest::newRow("bst letter inside the limit") << "bst" << "" << false << "12a4567" << ""
+                                                     << QStringList{"bst_warnung"};
+        QTest::newRow("bst letter past the limit") << "bst" << "" << false << "123456a" << "123456"
+                                                   << QStringList{};
+        QTest::newRow("pgood 24,55") << "pgood" << "" << false << "24,55" << "24,5" << QStringList{};
+        QTest::newRow("uab behind 12") << "uab" << "12" << false << "345" << "123" << QStringList{};
+        QTest::newRow("umin 3405") << "umin" << "" << false << "3405" << "340" << QStringList{};
+        QTest::newRow("bst full") << "bst" << "123456" << false << "7" << "123456" << QStringList{};
+        QTest::newRow("longer program text stays") << "fehler4" << "config" << false << "xy" << "config"
+                                                   << QStringList{};
+        QTest::newRow("over a longer program text") << "fehler4" << "config" << true << "REM OK"
+                                                    << "REM O" << QStringList{};
+    }
+    void pasteIsCutToTheLimitThenChecked()
+    {
+        QFETCH(QString, fieldName);
+        QFETCH(QString, before);
+        QFETCH(bool, replaceAll);
+        QFETCH(QString, pasted);
+        QFETCH(QString, text);
+        QFETCH(QStringList, marks);
+        QLineEdit* field = w.field(fieldName.toLatin1().constData());
+        Tlcd::setFieldText(field, before);
+        field->setFocus();
+        if (replaceAll)
+            field->selectAll();
+        else
+            field->end(false);
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(field->text(), text);
+        QCOMPARE(w.shownMarks(), marks);
     }
 
     void secondOverCurrentModeHidesTheTime()

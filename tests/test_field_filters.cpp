@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "field_filters.h"
+#include "params/field_filters.h"
 
 using namespace ro400;
 

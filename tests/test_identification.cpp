@@ -1,7 +1,8 @@
 #include <QtTest>
 
+#include "device/identification.h"
+#include "device/readout.h"
 #include "hex_bytes.h"
-#include "identification.h"
 
 using namespace ro400;
 

@@ -9,16 +9,16 @@
 
 #include "control_lookup.h"
 
-#include "clickable_label.h"
-#include "program_windows.h"
+#include "app/program_windows.h"
 #include "pty_server.h"
+#include "widgets/clickable_label.h"
 
 using namespace ro400;
 using namespace ro400::sim;
 
 namespace {
 
-const QByteArray kIdentification("\xFF\xFF", 2);
+const Bytes kIdentification{0xFF, 0xFF};
 
 QByteArray bytes(const Bytes& b)
 {
@@ -72,10 +72,10 @@ private slots:
         serveOn(20);
         lcd().port_oeffnen();
         QCOMPARE(lcd().port_name, QString::fromStdString(server->devicePath()));
-        QCOMPARE(lcd().sende_empfange(kIdentification), bytes(SimulatedSupply().identificationReply().bytes));
+        QCOMPARE(bytes(lcd().sende_empfange(kIdentification)), bytes(SimulatedSupply().identificationReply().bytes));
         lcd().port_schliessen();
         lcd().port_schliessen();
-        QCOMPARE(lcd().sende_empfange(kIdentification), QByteArray());
+        QCOMPARE(bytes(lcd().sende_empfange(kIdentification)), QByteArray());
         QCOMPARE(kindsOf(server->requests()), QStringList{"identification"});
     }
 
@@ -87,7 +87,7 @@ private slots:
         child<QComboBox>("comport")->setCurrentIndex(-1);
         lcd().port_oeffnen();
         QCOMPARE(lcd().port_name, QString::fromStdString(server->devicePath()));
-        QCOMPARE(lcd().sende_empfange(kIdentification), bytes(SimulatedSupply().identificationReply().bytes));
+        QCOMPARE(bytes(lcd().sende_empfange(kIdentification)), bytes(SimulatedSupply().identificationReply().bytes));
         lcd().port_schliessen();
     }
 
@@ -102,6 +102,18 @@ private slots:
         QCOMPARE(bytes(seen[1].bytes), QByteArray("\x80\x54"));
         QCOMPARE(child<QLabel>("fehler2")->text(), QStringLiteral("128     84"));
         QVERIFY(!child<QLabel>("fehler2")->isHidden());
+    }
+
+    // Characters that are no hexadecimal digits count by the digits' rule.
+    void warningMessageCountsEveryCharacter()
+    {
+        serveOn(2);
+        child<QLineEdit>("fehler1")->setText("0g");
+        child<QLineEdit>("fehler3")->setText("1/");
+        QTest::mouseClick(child<QPushButton>("Button2"), Qt::LeftButton);
+        QVERIFY(server->waitForRequests(1, 5000));
+        QCOMPARE(bytes(server->requests()[0].bytes), QByteArray("\x10\x0F"));
+        QCOMPARE(child<QLabel>("fehler2")->text(), QStringLiteral("16     15"));
     }
 
     void retryCycleReportsFailureAfterFifteenTicks_data()

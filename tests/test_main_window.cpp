@@ -5,20 +5,22 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
 #include "control_lookup.h"
 
-#include "clickable_label.h"
-#include "language_texts.h"
-#include "program_windows.h"
-#include "prog_check_box.h"
-#include "runtime_flags.h"
-#include "track_bar.h"
-#include "ui_info.h"
+#include "app/program_windows.h"
+#include "main/language_texts.h"
+#include "main/runtime_flags.h"
+#include "widgets/clickable_label.h"
+#include "widgets/prog_check_box.h"
+#include "widgets/track_bar.h"
+#include "widgets/window_placement.h"
 
 using namespace ro400;
 
@@ -265,17 +267,93 @@ private slots:
         QVERIFY(lcd().isVisible());
     }
 
+    // Inline completion writes whole items; the user's own characters stay
+    // within two.
+    void portTypingLimitHoldsWithCompletion_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("COM123") << "COM123" << "COM1";
+        QTest::newRow("COM20") << "COM20" << "COM1";
+        QTest::newRow("123") << "123" << "12";
+    }
+    void portTypingLimitHoldsWithCompletion()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, text);
+        QLineEdit* edit = child<QComboBox>("comport")->lineEdit();
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, keys);
+        QCOMPARE(edit->text(), text);
+    }
+
+    // The diagnostic fields and the test-message controls lie below the
+    // client area: Tab and Shift+Tab never reach them.
+    void keyboardNeverReachesTheControlsBelowTheClientArea()
+    {
+        lcd().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&lcd()));
+        child<QPushButton>("Button1")->setFocus();
+        QSet<QString> reached;
+        for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            for (int i = 0; i < 60; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), key);
+                reached << QApplication::focusWidget()->objectName();
+            }
+        }
+        QVERIFY(reached.contains("BTNexit"));
+        QVERIFY(reached.contains("bst"));
+        const QSet<QString> below{"b1", "b2", "b3", "b4", "b5", "fehler1", "fehler3", "fehler4",
+                                  "Button2", "Button3"};
+        QCOMPARE(reached & below, QSet<QString>{});
+    }
+
+    // Where the screen allows, at left 3, top 28 as designed; never further
+    // right or down, and its corner always on the screen.
+    void instructionsOpenAtTheirDesignedPlace()
+    {
+        child<QAction>("Bedienung1")->trigger();
+        QVERIFY(windows->instructions().isVisible());
+        const QRect frame = windows->instructions().frameGeometry();
+        const QRect available = lcd().screen()->availableGeometry();
+        QVERIFY2(available.contains(frame.topLeft()), qPrintable(QStringLiteral("%1,%2 on %3x%4")
+            .arg(frame.left()).arg(frame.top()).arg(available.width()).arg(available.height())));
+        QVERIFY(frame.left() <= 3);
+        QVERIFY(frame.top() <= 28);
+    }
+
+    void instructionsPlacementOnScreens_data()
+    {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QPoint>("placed");
+        QTest::newRow("1920 x 1080") << QRect(0, 0, 1920, 1080) << QPoint(3, 28);
+        QTest::newRow("1280 x 1024") << QRect(0, 0, 1280, 1024) << QPoint(3, 28);
+        QTest::newRow("1024 x 768, panel below") << QRect(0, 0, 1024, 740) << QPoint(3, 28);
+        QTest::newRow("panel at the left") << QRect(48, 0, 1872, 1080) << QPoint(48, 28);
+        QTest::newRow("1000 wide") << QRect(0, 0, 1000, 800) << QPoint(0, 28);
+        QTest::newRow("1024 x 600") << QRect(0, 0, 1024, 600) << QPoint(3, 0);
+        QTest::newRow("800 x 600") << QRect(0, 0, 800, 600) << QPoint(0, 0);
+        QTest::newRow("second screen") << QRect(1920, 0, 1280, 1024) << QPoint(1920, 28);
+    }
+    void instructionsPlacementOnScreens()
+    {
+        QFETCH(QRect, available);
+        QFETCH(QPoint, placed);
+        QCOMPARE(keptInside(QRect(QPoint(3, 28), QSize(1007, 673)), available), placed);
+    }
+
     void infoShowsOneAboutWindowWithTheVersion()
     {
         child<QAction>("Info1")->trigger();
         child<QAction>("Info1")->trigger();
         QVERIFY(windows->info().isVisible());
-        QCOMPARE(windows->info().ui->StaticText1->text(), QStringLiteral("Version 1.10.15"));
+        QCOMPARE(controlOf<QLabel>(&windows->info(), "StaticText1")->text(), QStringLiteral("Version 1.10.15"));
         int visibleAbout = 0;
         for (QWidget* w : QApplication::topLevelWidgets())
             visibleAbout += (qobject_cast<TInfo*>(w) && w->isVisible()) ? 1 : 0;
         QCOMPARE(visibleAbout, 1);
-        QTest::mouseClick(windows->info().ui->Button1, Qt::LeftButton);
+        QTest::mouseClick(controlOf<QPushButton>(&windows->info(), "Button1"), Qt::LeftButton);
         QVERIFY(!windows->info().isVisible());
         QVERIFY(lcd().isVisible());
     }
@@ -286,13 +364,13 @@ private slots:
         QDesktopServices::setUrlHandler("mailto", &recorder, "open");
         QDesktopServices::setUrlHandler("http", &recorder, "open");
         child<QAction>("Info1")->trigger();
-        QTest::mouseClick(windows->info().ui->StaticText7, Qt::LeftButton);
-        QTest::mouseClick(windows->info().ui->StaticText8, Qt::LeftButton);
+        QTest::mouseClick(controlOf<QLabel>(&windows->info(), "StaticText7"), Qt::LeftButton);
+        QTest::mouseClick(controlOf<QLabel>(&windows->info(), "StaticText8"), Qt::LeftButton);
         QDesktopServices::unsetUrlHandler("mailto");
         QDesktopServices::unsetUrlHandler("http");
         QCOMPARE(recorder.urls.size(), 2);
-        QCOMPARE(recorder.urls[0].toString(), "mailto:" + windows->info().ui->StaticText7->text());
-        QCOMPARE(recorder.urls[1].toString(), "http://" + windows->info().ui->StaticText8->text());
+        QCOMPARE(recorder.urls[0].toString(), "mailto:" + controlOf<QLabel>(&windows->info(), "StaticText7")->text());
+        QCOMPARE(recorder.urls[1].toString(), "http://" + controlOf<QLabel>(&windows->info(), "StaticText8")->text());
         QVERIFY(windows->info().isVisible());
     }
 

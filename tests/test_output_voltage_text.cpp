@@ -1,7 +1,7 @@
 // The set-point label: German decimal comma, tenths always shown.
 #include <QtTest>
 
-#include "output_voltage_text.h"
+#include "params/output_voltage_text.h"
 
 using namespace ro400;
 

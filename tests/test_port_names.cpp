@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "port_names.h"
+#include "app/command_line.h"
 
 using namespace ro400;
 

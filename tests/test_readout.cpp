@@ -1,7 +1,7 @@
 #include <QtTest>
 
+#include "device/readout.h"
 #include "hex_bytes.h"
-#include "readout.h"
 
 using namespace ro400;
 

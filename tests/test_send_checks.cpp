@@ -2,8 +2,8 @@
 // they use, at the edges of every window.
 #include <QtTest>
 
-#include "input_voltage_windows.h"
-#include "send_checks.h"
+#include "params/input_voltage_windows.h"
+#include "params/send_checks.h"
 
 using namespace ro400;
 

@@ -4,15 +4,15 @@
 #include <memory>
 
 #include "pty_server.h"
-#include "serial_link.h"
+#include "serial/serial_link.h"
 
 using namespace ro400;
 using namespace ro400::sim;
 
 namespace {
 
-const QByteArray kIdentification("\xFF\xFF", 2);
-const QByteArray kReadOut("\xF8", 1);
+const Bytes kIdentification{0xFF, 0xFF};
+const Bytes kReadOut{0xF8};
 
 QByteArray bytes(const Bytes& b)
 {
@@ -43,7 +43,7 @@ private slots:
         SerialLink link;
         QVERIFY(link.open(server->devicePath()));
         QVERIFY(link.isOpen());
-        QCOMPARE(link.exchange(kIdentification), bytes(reference.identificationReply().bytes));
+        QCOMPARE(bytes(link.exchange(kIdentification)), bytes(reference.identificationReply().bytes));
         QVERIFY(server->waitForRequests(1, 1000));
         QCOMPARE(server->requests(), (std::vector<Request>{{RequestKind::Identification, {0xFF, 0xFF}}}));
     }
@@ -53,7 +53,7 @@ private slots:
         serve();
         SerialLink link;
         link.open(server->devicePath());
-        const QByteArray reply = link.exchange(kReadOut);
+        const QByteArray reply = bytes(link.exchange(kReadOut));
         QCOMPARE(reply.size(), 31);  // the unused bytes 18 to 28 are zero
         QCOMPARE(reply, bytes(reference.readOutReply().bytes));
     }
@@ -64,14 +64,26 @@ private slots:
         SerialLink link;
         link.open(server->devicePath());
         const QByteArray sent = bytes(withContentFault(reference.identificationReply(), Fault::Oversize).bytes);
-        QCOMPARE(link.exchange(kIdentification), sent.left(50));
+        QCOMPARE(bytes(link.exchange(kIdentification)), sent.left(50));
         // Within one opening the rest waits for the next read ...
-        QCOMPARE(link.read(), sent.mid(50));
+        QCOMPARE(bytes(link.read()), sent.mid(50));
         // ... but closing drops it, so a new opening starts clean.
-        QCOMPARE(link.exchange(kIdentification), sent.left(50));
+        QCOMPARE(bytes(link.exchange(kIdentification)), sent.left(50));
         link.close();
         link.open(server->devicePath());
-        QCOMPARE(link.exchange(kReadOut), bytes(reference.readOutReply().bytes));
+        QCOMPARE(bytes(link.exchange(kReadOut)), bytes(reference.readOutReply().bytes));
+    }
+
+    // Bytes queued before a request answer no request: the rest of an
+    // over-long reply does not lead the reply to the next request.
+    void leftoverBytesDoNotLeadTheNextReply()
+    {
+        serve({Fault::Oversize, 1});
+        SerialLink link;
+        link.open(server->devicePath());
+        const QByteArray sent = bytes(withContentFault(reference.identificationReply(), Fault::Oversize).bytes);
+        QCOMPARE(bytes(link.exchange(kIdentification)), sent.left(50));
+        QCOMPARE(bytes(link.exchange(kReadOut)), bytes(reference.readOutReply().bytes));
     }
 
     void aSplitReplyGivesTheFirstPart()
@@ -82,8 +94,8 @@ private slots:
         SerialLink link;
         link.open(server->devicePath());
         const QByteArray whole = bytes(reference.identificationReply().bytes);
-        QCOMPARE(link.exchange(kIdentification), whole.left(2));
-        QCOMPARE(link.read(), whole.mid(2));
+        QCOMPARE(bytes(link.exchange(kIdentification)), whole.left(2));
+        QCOMPARE(bytes(link.read()), whole.mid(2));
     }
 
     void noReplyGivesAnEmptyOne_data()
@@ -100,7 +112,7 @@ private slots:
         serve(plan);
         SerialLink link;
         link.open(server->devicePath());
-        QCOMPARE(link.exchange(kIdentification), QByteArray());
+        QCOMPARE(bytes(link.exchange(kIdentification)), QByteArray());
         QVERIFY(server->waitForRequests(1, 1000));
     }
 
@@ -110,8 +122,8 @@ private slots:
         serve({Fault::Silence, 1});
         SerialLink link;
         link.open(server->devicePath());
-        QCOMPARE(link.exchange(kIdentification), QByteArray());
-        QCOMPARE(link.exchange(kIdentification), bytes(reference.identificationReply().bytes));
+        QCOMPARE(bytes(link.exchange(kIdentification)), QByteArray());
+        QCOMPARE(bytes(link.exchange(kIdentification)), bytes(reference.identificationReply().bytes));
     }
 
     void aPortHeldByAnotherProgramGivesNoReply()
@@ -126,14 +138,14 @@ private slots:
         SerialLink link;
         QVERIFY(!link.open(server->devicePath()));
         QVERIFY(!link.isOpen());
-        QCOMPARE(link.exchange(kIdentification), QByteArray());
+        QCOMPARE(bytes(link.exchange(kIdentification)), QByteArray());
         QVERIFY(server->requests().empty());
 
         holder.closeWriteChannel();
         QVERIFY(holder.waitForFinished(10000));
         QCOMPARE(holder.exitCode(), 0);
         QVERIFY(link.open(server->devicePath()));
-        QCOMPARE(link.exchange(kIdentification), bytes(reference.identificationReply().bytes));
+        QCOMPARE(bytes(link.exchange(kIdentification)), bytes(reference.identificationReply().bytes));
     }
 
     void aPortThatDoesNotExistGivesNoReply()
@@ -141,7 +153,7 @@ private slots:
         SerialLink link;
         QVERIFY(!link.open("/dev/ro400-no-such-port"));
         QVERIFY(!link.isOpen());
-        QCOMPARE(link.exchange(kIdentification), QByteArray());
+        QCOMPARE(bytes(link.exchange(kIdentification)), QByteArray());
         link.close();
         QVERIFY(!link.isOpen());
     }
@@ -153,7 +165,7 @@ private slots:
         link.open(server->devicePath());
         const std::string path = server->devicePath();
         server->stop();
-        QCOMPARE(link.exchange(kIdentification), QByteArray());
+        QCOMPARE(bytes(link.exchange(kIdentification)), QByteArray());
         link.close();
         QVERIFY(!link.isOpen());
         QVERIFY(!link.open(path));
@@ -170,7 +182,7 @@ private slots:
         link.close();
         QVERIFY(!link.isOpen());
         QVERIFY(link.open(server->devicePath()));
-        QCOMPARE(link.exchange(kIdentification), bytes(reference.identificationReply().bytes));
+        QCOMPARE(bytes(link.exchange(kIdentification)), bytes(reference.identificationReply().bytes));
     }
 };
 

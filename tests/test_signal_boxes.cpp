@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "signal_boxes.h"
+#include "params/signal_boxes.h"
 
 using namespace ro400;
 

@@ -1,6 +1,8 @@
 // The simulated supply's store-other fault: the write is acknowledged, but
-// the supply keeps another operating-hours threshold.
+// the supply keeps another operating-hours threshold; and its stale-read-out
+// fault: the identification answer runs on into a read-out of other hours.
 #include <QTest>
+#include <algorithm>
 
 #include "faults.h"
 
@@ -28,6 +30,23 @@ private slots:
         StoredConfig rest = stored;
         rest.operatingHours = sent;
         QCOMPARE(rest, config);  // nothing else changes
+    }
+
+    void staleReadOutFollowsFiftyBytesOfIdentification()
+    {
+        const SimulatedSupply supply;
+        const Bytes id = supply.identificationReply().bytes;
+        const SimulatedSupply other(supply.model(), staleConfig(supply.config()));
+        const Bytes readOut = other.readOutReply().bytes;
+        const Bytes sent = identificationWithStaleReadOut(id, readOut);
+        QCOMPARE(sent.size(), kStaleReadOutAt + readOut.size());
+        QVERIFY(std::equal(id.begin(), id.end(), sent.begin()));
+        QVERIFY(std::equal(readOut.begin(), readOut.end(), sent.begin() + kStaleReadOutAt));
+        QCOMPARE(other.config().operatingHours, 999u);
+        StoredConfig holds999;
+        holds999.operatingHours = 999;
+        QCOMPARE(staleConfig(holds999).operatingHours, 998u);
+        QCOMPARE(faultFromName("stale-read-out"), std::optional<Fault>(Fault::StaleReadOut));
     }
 
     void storeOtherIsNamed()

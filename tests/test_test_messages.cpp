@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "test_messages.h"
+#include "device/test_messages.h"
 
 using namespace ro400;
 
@@ -38,7 +38,13 @@ private slots:
         QTest::newRow("empty fields") << "" << "" << 0 << 0 << "0     0";
         QTest::newRow("one digit") << "8" << "f" << 0x08 << 0x0F << "8     15";
         QTest::newRow("only two digits read") << "123" << "4567" << 0x12 << 0x45 << "18     69";
-        QTest::newRow("no hex digit counts 0") << "g1" << "x " << 0x01 << 0x00 << "1     0";
+        // Any other character counts by the same rule as the digits: below
+        // ":" its code minus 0x30, else its code minus 87, in byte arithmetic.
+        QTest::newRow("g and x run past f") << "g1" << "x " << 0x01 << 0x00 << "1     0";
+        QTest::newRow("0g") << "0g" << "1/" << 0x10 << 0x0F << "16     15";
+        QTest::newRow("colon above 9") << "1:" << "/0" << 0xF3 << 0xF0 << "243     240";
+        QTest::newRow("upper case beyond F as lower") << "0G" << "Z0" << 0x10 << 0x30 << "16     48";
+        QTest::newRow("one non-digit character") << "/" << "g" << 0xFF << 0x10 << "255     16";
     }
     void byteMessage()
     {

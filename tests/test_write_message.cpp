@@ -2,8 +2,8 @@
 
 #include "snapshot_builder.h"
 
+#include "device/write_message.h"
 #include "hex_bytes.h"
-#include "write_message.h"
 
 using namespace ro400;
 

@@ -7,10 +7,10 @@
 
 #include "snapshot_builder.h"
 
-#include "identification.h"
-#include "readout.h"
+#include "device/identification.h"
+#include "device/readout.h"
+#include "device/write_message.h"
 #include "simulated_supply.h"
-#include "write_message.h"
 
 using namespace ro400;
 

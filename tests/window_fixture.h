@@ -8,7 +8,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "lcd.h"
+#include "main/lcd.h"
 
 namespace ro400::testing {
 

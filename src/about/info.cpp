@@ -1,14 +1,14 @@
-#include "info.h"
+#include "about/info.h"
 
 #include <QDesktopServices>
 #include <QMouseEvent>
 #include <QUrl>
 
-#include "maker_identity.h"
-#include "picture_on_show.h"
-#include "pictures.h"
+#include "about/maker_identity.h"
+#include "widgets/picture_on_show.h"
+#include "widgets/pictures.h"
+#include "widgets/window_fonts.h"
 #include "ui_info.h"
-#include "window_fonts.h"
 
 namespace ro400 {
 

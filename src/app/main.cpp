@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <iostream>
 
-#include "language_texts.h"
-#include "port_names.h"
-#include "program_windows.h"
+#include "about/program_version.h"
+#include "app/command_line.h"
+#include "app/program_windows.h"
 
 int main(int argc, char* argv[])
 {

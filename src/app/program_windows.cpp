@@ -1,12 +1,13 @@
-#include "program_windows.h"
+#include "app/program_windows.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
 #include <functional>
 
-#include "language_texts.h"
-#include "built_pictures.h"
+#include "about/program_version.h"
+#include "main/language_texts.h"
+#include "widgets/built_pictures.h"
 
 namespace ro400 {
 

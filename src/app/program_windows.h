@@ -5,9 +5,9 @@
 
 #include <memory>
 
-#include "anleitung.h"
-#include "info.h"
-#include "lcd.h"
+#include "about/info.h"
+#include "instructions/anleitung.h"
+#include "main/lcd.h"
 
 namespace ro400 {
 

@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 
-#include "pictures.h"
+#include "widgets/pictures.h"
 
 int main(int argc, char* argv[])
 {

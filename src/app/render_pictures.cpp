@@ -5,8 +5,8 @@
 #include <QFile>
 #include <QGuiApplication>
 
-#include "built_pictures.h"
-#include "pictures.h"
+#include "widgets/built_pictures.h"
+#include "widgets/pictures.h"
 
 namespace {
 

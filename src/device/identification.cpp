@@ -1,14 +1,23 @@
-#include "identification.h"
+#include "device/identification.h"
 
 namespace ro400 {
 
+std::optional<IdentificationFault> identificationFault(const Bytes& reply)
+{
+    if (reply.empty())
+        return IdentificationFault::NoReply;
+    if (reply.size() < 4)
+        return IdentificationFault::Short;
+    if (reply[3] != xorOf(reply, 0, 2))
+        return IdentificationFault::WrongCheck;
+    if (reply[0] != 0xE4 || reply[1] != 0x03)
+        return IdentificationFault::NotRo400;
+    return std::nullopt;
+}
+
 std::optional<Identification> decodeIdentification(const Bytes& reply)
 {
-    if (reply.size() < 4)
-        return std::nullopt;
-    if (reply[3] != xorOf(reply, 0, 2))
-        return std::nullopt;
-    if (reply[0] != 0xE4 || reply[1] != 0x03)
+    if (identificationFault(reply))
         return std::nullopt;
 
     const std::uint8_t flags = reply[2];

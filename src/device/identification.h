@@ -5,12 +5,11 @@
 #include <optional>
 #include <string>
 
-#include "bytes.h"
+#include "device/bytes.h"
 
 namespace ro400 {
 
 inline const Bytes kIdentificationRequest{0xFF, 0xFF};
-inline const Bytes kReadoutRequest{0xF8};
 
 struct Identification {
     bool lineMonitor = false;     // flag bit 7
@@ -20,8 +19,16 @@ struct Identification {
     int reportedSystem = 400;     // flag bit 1: 500, else 400 (meaningful when reported)
 };
 
-// Accepts a reply of at least 4 bytes whose byte 3 is the XOR of bytes 0..2,
-// beginning E4 03 (tested in that order); bytes after the fourth are ignored.
+// Why a reply is not an identification, in the order it is tested.
+enum class IdentificationFault {
+    NoReply,     // nothing came
+    Short,       // fewer than 4 bytes
+    WrongCheck,  // byte 3 is not the XOR of bytes 0..2
+    NotRo400,    // it does not begin E4 03
+};
+std::optional<IdentificationFault> identificationFault(const Bytes& reply);
+
+// Accepts a reply without fault; bytes after the fourth are ignored.
 std::optional<Identification> decodeIdentification(const Bytes& reply);
 
 // Designation for the model label, e.g. "KTM 400/24-10"; empty without a

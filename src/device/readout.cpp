@@ -1,4 +1,4 @@
-#include "readout.h"
+#include "device/readout.h"
 
 namespace ro400 {
 

@@ -5,10 +5,12 @@
 #include <optional>
 #include <string>
 
-#include "bytes.h"
-#include "signal_boxes.h"
+#include "device/bytes.h"
+#include "params/signal_boxes.h"
 
 namespace ro400 {
+
+inline const Bytes kReadoutRequest{0xF8};
 
 // More than 30 bytes and ending in E4 02.
 bool isReadoutReply(const Bytes& reply);

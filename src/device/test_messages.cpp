@@ -1,4 +1,4 @@
-#include "test_messages.h"
+#include "device/test_messages.h"
 
 namespace ro400 {
 
@@ -11,17 +11,18 @@ std::vector<std::uint8_t> textTestMessage(std::string_view text)
 
 namespace {
 
+// One rule for every character: below ":" the code minus 0x30 ("0" to "9"
+// give 0 to 9), otherwise the code minus 87 ("a" to "f" give 10 to 15, "g"
+// gives 16, "/" gives -1). Upper-case letters count as their lower-case ones.
 int hexDigitValue(char c)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return 0;
+    int code = static_cast<unsigned char>(c);
+    if (code >= 'A' && code <= 'Z')
+        code += 'a' - 'A';
+    return code < ':' ? code - 0x30 : code - 87;
 }
 
+// In byte arithmetic: "0g" gives 0x10, "1/" gives 0x0F.
 std::uint8_t hexFieldValue(std::string_view field)
 {
     if (field.empty())

@@ -20,7 +20,9 @@ struct ByteTestMessage {
 // Two bytes from two fields of hexadecimal digits ("80", "54" give 0x80 0x54).
 // A field is read from its first two characters; one character is a single
 // digit ("8" gives 0x08); an empty field gives 0; upper and lower case both
-// count; a character that is no hexadecimal digit counts as 0.
+// count. A character that is no hexadecimal digit counts by the same rule as
+// the digits (below ":" its code minus 0x30, else its code minus 87), in
+// byte arithmetic: "0g" gives 0x10, "1/" gives 0x0F.
 ByteTestMessage byteTestMessage(std::string_view first, std::string_view second);
 
 }  // namespace ro400

@@ -1,4 +1,4 @@
-#include "write_message.h"
+#include "device/write_message.h"
 
 #include <algorithm>
 #include <string>

@@ -4,8 +4,8 @@
 #include <array>
 #include <cstdint>
 
-#include "bytes.h"
-#include "config_snapshot.h"
+#include "device/bytes.h"
+#include "params/config_snapshot.h"
 
 namespace ro400 {
 

@@ -1,4 +1,4 @@
-#include "anleitung.h"
+#include "instructions/anleitung.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -10,16 +10,16 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
-#include "explanation_texts.h"
-#include "instructions_flag.h"
-#include "instructions_texts.h"
-#include "built_pictures.h"
-#include "picture_on_show.h"
-#include "pictures.h"
-#include "runtime_flags.h"
-#include "signal_boxes.h"
-#include "typing_limit.h"
-#include "window_fonts.h"
+#include "instructions/explanation_texts.h"
+#include "instructions/instructions_flag.h"
+#include "instructions/instructions_texts.h"
+#include "main/runtime_flags.h"
+#include "params/signal_boxes.h"
+#include "widgets/built_pictures.h"
+#include "widgets/picture_on_show.h"
+#include "widgets/pictures.h"
+#include "widgets/typing_limit.h"
+#include "widgets/window_fonts.h"
 #include "ui_anleitung.h"
 
 namespace ro400 {

@@ -1,8 +1,8 @@
-#include "explanation_texts.h"
+#include "instructions/explanation_texts.h"
 
 #include <algorithm>
 
-#include "signal_boxes.h"
+#include "params/signal_boxes.h"
 
 namespace ro400 {
 namespace {

@@ -1,4 +1,4 @@
-#include "instructions_flag.h"
+#include "instructions/instructions_flag.h"
 
 namespace ro400 {
 

@@ -1,4 +1,4 @@
-#include "instructions_texts.h"
+#include "instructions/instructions_texts.h"
 
 namespace ro400 {
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "explanation_texts.h"
+#include "instructions/explanation_texts.h"
 
 namespace ro400 {
 

@@ -1,8 +1,8 @@
-#include "config_file.h"
+#include "main/config_file.h"
 
 #include <algorithm>
 
-#include "text_length.h"
+#include "params/text_length.h"
 
 namespace ro400 {
 

@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include "config_snapshot.h"
-#include "signal_boxes.h"
+#include "params/config_snapshot.h"
+#include "params/signal_boxes.h"
 
 namespace ro400 {
 

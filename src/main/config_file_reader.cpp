@@ -1,4 +1,4 @@
-#include "config_file_reader.h"
+#include "main/config_file_reader.h"
 
 #include <algorithm>
 #include <cerrno>

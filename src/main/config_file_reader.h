@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "config_file.h"
+#include "main/config_file.h"
 
 namespace ro400 {
 

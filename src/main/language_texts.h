@@ -70,6 +70,5 @@ inline constexpr std::string_view kProductNoteEnglish =
     "Software for configuration of power supplies KTAN 400 and KTAM 400";
 
 inline constexpr std::string_view kApplicationTitle = "Zedovovirodor AZEz 400";
-inline constexpr std::string_view kProgramVersion = "1.10.15";
 
 }  // namespace ro400

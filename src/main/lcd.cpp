@@ -1,4 +1,4 @@
-#include "lcd.h"
+#include "main/lcd.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -7,20 +7,22 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QSerialPort>
+#include <QScreen>
 #include <exception>
 
-#include "anleitung.h"
-#include "info.h"
-#include "language_texts.h"
-#include "built_pictures.h"
-#include "picture_on_show.h"
-#include "pictures.h"
-#include "prog_check_box.h"
-#include "runtime_flags.h"
-#include "track_bar.h"
-#include "typing_limit.h"
-#include "window_fonts.h"
+#include "about/info.h"
+#include "about/program_version.h"
+#include "instructions/anleitung.h"
+#include "main/language_texts.h"
+#include "main/runtime_flags.h"
+#include "widgets/built_pictures.h"
+#include "widgets/picture_on_show.h"
+#include "widgets/pictures.h"
+#include "widgets/prog_check_box.h"
+#include "widgets/track_bar.h"
+#include "widgets/typing_limit.h"
+#include "widgets/window_fonts.h"
+#include "widgets/window_placement.h"
 #include "ui_lcd.h"
 
 namespace ro400 {
@@ -48,6 +50,18 @@ QColor colourOf(TextColour colour)
     case TextColour::WindowText: break;
     }
     return QPalette().color(QPalette::WindowText);
+}
+
+// Takes the controls placed outside the client area out of the focus chain:
+// Tab must not reach what the user cannot see (Space on Button2 or Button3
+// would send a raw test message). Their handlers stay callable.
+void keepKeyboardOffHiddenControls(QWidget* client)
+{
+    for (QWidget* w : client->findChildren<QWidget*>()) {
+        const QRect placed(w->mapTo(client, QPoint(0, 0)), w->size());
+        if (!client->rect().intersects(placed))
+            w->setFocusPolicy(Qt::NoFocus);
+    }
 }
 
 }  // namespace
@@ -86,6 +100,7 @@ Tlcd::Tlcd(QWidget* parent) : QMainWindow(parent), ui(new Ui::Tlcd)
     // The client area is fixed; controls placed below it are never seen.
     ui->centralwidget->setFixedSize(1007, 671);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    keepKeyboardOffHiddenControls(ui->centralwidget);
 
     ui->Image1->setPixmap(builtPicture(banner(1007, 129), [] { return drawBanner(1007, 129); }));
     setPictureWhenShown(ui->vexa_logo, [] { return drawBanner(1006, 137); });
@@ -163,9 +178,10 @@ void Tlcd::wireControls()
     on(ui->uab, &QLineEdit::textChanged, &Tlcd::check_fus);
     on(ui->umin, &QLineEdit::textChanged, &Tlcd::check_umin);
     on(ui->umax, &QLineEdit::textChanged, &Tlcd::check_umax);
-    // Only the user's choice runs fusChange; the program sets the list
-    // and the visibility of uab itself wherever it selects an item.
-    on(ui->fus, &QComboBox::activated, &Tlcd::fusChange);
+    // Every selection change, the program's own included (a language
+    // switch selects the first item after a rejected file); steps that hide
+    // uab after selecting still end with it hidden.
+    on(ui->fus, &QComboBox::currentIndexChanged, &Tlcd::fusChange);
     on(ui->TrackBar1, &QSlider::valueChanged, &Tlcd::TrackBar1Change);
 }
 
@@ -218,9 +234,12 @@ void Tlcd::Bedienung1Click()
         makeSecondaryWindows();
     if (!anleitung)
         return;
-    // Beside the main window, not over its controls.
-    if (!anleitung->isVisible())
-        anleitung->move(frameGeometry().topRight() + QPoint(8, 28));
+    // Where it was placed (left 3, top 28 as designed, or where the user
+    // left it), pulled inside the screen where the screen is smaller.
+    if (!anleitung->isVisible()) {
+        const QRect available = screen()->availableGeometry();
+        anleitung->move(keptInside(anleitung->frameGeometry(), available));
+    }
     anleitung->show();
     anleitung->raise();
 }

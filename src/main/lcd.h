@@ -9,18 +9,22 @@
 // lcd_file.cpp (open/save), lcd_link.cpp (serial link, retry cycle, test
 // messages), lcd_device.cpp (identification, read-out, write).
 
-#include <QByteArray>
 #include <QColor>
 #include <QMainWindow>
 #include <QString>
 #include <QTimer>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <vector>
 
-#include "config_snapshot.h"
-#include "port_names.h"
-#include "serial_link.h"
+#include "main/config_file.h"
+#include "params/config_snapshot.h"
+#include "session/complete_check.h"
+#include "session/identification_effect.h"
+#include "serial/port_names.h"
+#include "serial/serial_link.h"
 
 class QCheckBox;
 class QLabel;
@@ -61,7 +65,7 @@ public:
 
     // ---- Serial link state ----
     QString port_name;
-    QByteArray device_reply;
+    Bytes device_reply;
     std::uint16_t retry_count = 0;
 
     QTimer* Timer1 = nullptr;  // 250 ms retry cycle
@@ -92,8 +96,8 @@ public:
     void setPortMap(const PortMap& map) { port_map = map; }
     void port_oeffnen();
     void port_schliessen();
-    QByteArray sende_empfange(const QByteArray& request);
-    QByteArray sende_empfange_direkt(const QByteArray& request);
+    Bytes sende_empfange(const Bytes& request);
+    Bytes sende_empfange_direkt(const Bytes& request);
     void Timer1Timer();
 
     // ---- Exchanges ----
@@ -113,9 +117,6 @@ public:
     void check_umax();
     void fusChange();
     void TrackBar1Change();
-    void check_pgood_ende();
-    void check_umin_ende();
-    void check_umax_ende();
     void check_befor_senden();
     void ladezelko();
 
@@ -138,6 +139,38 @@ public:
     Ui::Tlcd* ui = nullptr;
 
 private:
+    using CompleteCheck = std::vector<session::FieldVerdict>;
+    inline static const std::vector<session::CheckedField> kAllCheckedFields{
+        session::CheckedField::Bst, session::CheckedField::Pgood, session::CheckedField::Fus,
+        session::CheckedField::Uab, session::CheckedField::Umin, session::CheckedField::Umax};
+
+    // Steps of the identification exchange.
+    void setUpLineMonitor(bool present);
+    void setUpAdjustableOutput();
+    void setUpFixedOutput(const session::IdentificationEffect& effect);
+    void showDesignation(const session::IdentificationEffect& effect);
+    void requestReadout();
+    // Track bar and set-point captions of a fixed or an adjustable output.
+    void showOutputVariant(bool fixed);
+
+    // Steps of the complete check: each shows its fields' verdicts.
+    void check_pgood_ende(const CompleteCheck& verdicts);
+    void check_umin_ende(const CompleteCheck& verdicts);
+    void check_umax_ende(const CompleteCheck& verdicts);
+    void applyVerdicts(const CompleteCheck& verdicts,
+                       std::initializer_list<session::CheckedField> fields);
+    struct CheckedControls {
+        QLineEdit* field = nullptr;
+        QLabel* mark = nullptr;
+    };
+    CheckedControls controlsOf(session::CheckedField field) const;
+    void hideWarningMarks(const std::vector<session::CheckedField>& fields);
+
+    // Steps of opening a file.
+    void applyFileFields(const DecodedConfigFile& file);
+    void applyFileSignalBytes(const DecodedConfigFile& file);
+    void clearAfterIncorrectFile();
+
     void wireControls();
     void applyLanguage(bool english);
     void rebuildFusItems(const QString& first, const QString& second);

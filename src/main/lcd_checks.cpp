@@ -6,14 +6,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <algorithm>
 
-#include "factory_settings.h"
-#include "field_filters.h"
-#include "lcd.h"
-#include "output_voltage_text.h"
-#include "prog_check_box.h"
-#include "send_checks.h"
-#include "track_bar.h"
+#include "main/lcd.h"
+#include "params/factory_settings.h"
+#include "params/field_filters.h"
+#include "params/output_voltage_text.h"
+#include "widgets/prog_check_box.h"
+#include "widgets/track_bar.h"
 #include "ui_lcd.h"
 
 namespace ro400 {
@@ -45,27 +45,6 @@ void applyFilter(const FilterVerdict& verdict, QLineEdit* field, QLabel* mark,
 void digitCheck(QLineEdit* field, QLabel* mark, std::size_t maxLength, std::uint8_t& input_error)
 {
     applyFilter(digitFilter(field->text().toStdString(), maxLength), field, mark, input_error);
-}
-
-void refuse(QLineEdit* field, QLabel* mark, std::uint8_t& input_error)
-{
-    Tlcd::setFieldText(field, QString());
-    mark->show();
-    input_error = 1;
-}
-
-void limitCheck(LimitVerdict verdict, QLineEdit* field, QLabel* mark, std::uint8_t& input_error)
-{
-    switch (verdict) {
-    case LimitVerdict::NotChecked:
-        break;
-    case LimitVerdict::Accepted:
-        mark->hide();
-        break;
-    case LimitVerdict::Refused:
-        refuse(field, mark, input_error);
-        break;
-    }
 }
 
 }  // namespace
@@ -112,56 +91,80 @@ void Tlcd::TrackBar1Change()
     ui->Uout->setText(QString::fromStdString(outputVoltageText(ui->TrackBar1->value())));
 }
 
-void Tlcd::check_pgood_ende()
+void Tlcd::check_pgood_ende(const CompleteCheck& verdicts)
 {
-    if (pgoodAcceptedAtSend(ui->pgood->text().toStdString()))
-        ui->pgood_warnung->hide();
-    else
-        refuse(ui->pgood, ui->pgood_warnung, input_error);
+    applyVerdicts(verdicts, {session::CheckedField::Pgood});
 }
 
-void Tlcd::check_umin_ende()
+void Tlcd::check_umin_ende(const CompleteCheck& verdicts)
 {
-    limitCheck(uminAtSend(ui->umin->text().toStdString(), voltage_system), ui->umin,
-               ui->umin_warnung, input_error);
+    applyVerdicts(verdicts, {session::CheckedField::Umin});
 }
 
-void Tlcd::check_umax_ende()
+void Tlcd::check_umax_ende(const CompleteCheck& verdicts)
 {
-    limitCheck(umaxAtSend(ui->umax->text().toStdString(), voltage_system), ui->umax,
-               ui->umax_warnung, input_error);
+    applyVerdicts(verdicts, {session::CheckedField::Umax});
 }
 
 void Tlcd::check_befor_senden()
 {
     input_error = 0;
-    if (ui->bst->text().isEmpty()) {
-        input_error = 1;
-        ui->bst_warnung->show();
-    }
-    check_pgood_ende();
-    switch (ui->fus->currentIndex()) {
-    case 0:
-        if (ui->uab->text().isEmpty()) {
-            input_error = 1;
-            ui->fus_warnung->show();
-        }
-        ui->fus0_warnung->hide();
-        break;
-    case -1:
-        input_error = 1;
-        ui->fus0_warnung->show();
-        if (ui->uab->text().isEmpty())
-            ui->fus_warnung->show();
-        break;
-    default:
-        // Second mode: an empty uab goes out as 0.
-        break;
-    }
+    const CompleteCheck verdicts =
+        session::completeCheck(snapshot(), voltage_system, line_monitor_present == 1);
+    applyVerdicts(verdicts, {session::CheckedField::Bst});
+    check_pgood_ende(verdicts);
+    applyVerdicts(verdicts, {session::CheckedField::Uab, session::CheckedField::Fus});
     if (line_monitor_present == 1) {
-        check_umin_ende();
-        check_umax_ende();
+        check_umin_ende(verdicts);
+        check_umax_ende(verdicts);
     }
+}
+
+void Tlcd::applyVerdicts(const CompleteCheck& verdicts,
+                         std::initializer_list<session::CheckedField> fields)
+{
+    for (const session::FieldVerdict& v : verdicts) {
+        if (std::find(fields.begin(), fields.end(), v.field) == fields.end())
+            continue;
+        if (v.refused)
+            input_error = 1;
+        const CheckedControls controls = controlsOf(v.field);
+        QLabel* const mark = controls.mark;
+        switch (v.mark) {
+        case session::MarkAction::Keep:
+            break;
+        case session::MarkAction::Hide:
+            mark->hide();
+            break;
+        case session::MarkAction::Show:
+            mark->show();
+            break;
+        case session::MarkAction::EmptyAndShow:
+            // Emptying runs the field's own check again, nested.
+            setFieldText(controls.field, QString());
+            mark->show();
+            break;
+        }
+    }
+}
+
+Tlcd::CheckedControls Tlcd::controlsOf(session::CheckedField field) const
+{
+    switch (field) {
+    case session::CheckedField::Bst: return {ui->bst, ui->bst_warnung};
+    case session::CheckedField::Pgood: return {ui->pgood, ui->pgood_warnung};
+    case session::CheckedField::Fus: return {nullptr, ui->fus0_warnung};  // a list, never emptied
+    case session::CheckedField::Uab: return {ui->uab, ui->fus_warnung};
+    case session::CheckedField::Umin: return {ui->umin, ui->umin_warnung};
+    case session::CheckedField::Umax: return {ui->umax, ui->umax_warnung};
+    }
+    return {};
+}
+
+void Tlcd::hideWarningMarks(const std::vector<session::CheckedField>& fields)
+{
+    for (const session::CheckedField field : fields)
+        controlsOf(field).mark->hide();
 }
 
 void Tlcd::ladezelko()
@@ -191,9 +194,7 @@ void Tlcd::ladezelko()
     ui->Label9->hide();
     config_present = 1;
 
-    for (QLabel* mark : {ui->bst_warnung, ui->pgood_warnung, ui->fus_warnung, ui->fus0_warnung,
-                         ui->umax_warnung, ui->umin_warnung})
-        mark->hide();
+    hideWarningMarks(kAllCheckedFields);
 }
 
 }  // namespace ro400

@@ -7,29 +7,20 @@
 #include <QLineEdit>
 #include <QLocale>
 
-#include "device_texts.h"
-#include "identification.h"
-#include "lcd.h"
-#include "readout.h"
-#include "runtime_flags.h"
-#include "track_bar.h"
+#include "device/device_texts.h"
+#include "device/identification.h"
+#include "device/readout.h"
+#include "device/write_message.h"
+#include "main/lcd.h"
+#include "session/identification_effect.h"
+#include "session/readout_snapshot.h"
+#include "main/runtime_flags.h"
+#include "widgets/track_bar.h"
 #include "ui_lcd.h"
-#include "write_message.h"
 
 namespace ro400 {
 
 namespace {
-
-Bytes toBytes(const QByteArray& raw)
-{
-    return Bytes(raw.begin(), raw.end());
-}
-
-template <typename Container>
-QByteArray toByteArray(const Container& bytes)
-{
-    return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
-}
 
 QString text(TextPair pair)
 {
@@ -58,9 +49,7 @@ void Tlcd::laden()
     load_mode = 1;
     for (QLineEdit* field : {ui->bst, ui->pgood, ui->uab, ui->umin, ui->umax})
         setFieldText(field, QString());
-    for (QLabel* mark : {ui->bst_warnung, ui->pgood_warnung, ui->fus_warnung, ui->fus0_warnung,
-                         ui->umin_warnung, ui->umax_warnung})
-        mark->hide();
+    hideWarningMarks(kAllCheckedFields);
     Timer3->setInterval(5000);
     Timer3->stop();
     ui->modell->clear();
@@ -92,86 +81,30 @@ void Tlcd::sende_ff()
         }
     }
 
-    bool system_refused = false;
     device_reply.clear();
     port_schliessen();
     port_oeffnen();
-    device_reply = sende_empfange(toByteArray(kIdentificationRequest));
+    device_reply = sende_empfange(kIdentificationRequest);
 
-    const std::optional<Identification> id = decodeIdentification(toBytes(device_reply));
+    const std::optional<Identification> id = decodeIdentification(device_reply);
     if (!id) {
         port_schliessen();
         enableRetry(Timer1);
         return;
     }
-
-    // Line monitor: its limits and its sixteen signal boxes.
-    line_monitor_present = id->lineMonitor ? 1 : 0;
-    ui->Label8->setText(text(id->lineMonitor ? kLineMonitorIntegrated : kWithoutLineMonitor));
-    ui->Label8->show();
-    ui->umin->setVisible(id->lineMonitor);
-    ui->umax->setVisible(id->lineMonitor);
-    for (int i = 0; i < kSignalBoxCount; ++i) {
-        if (kSignalBoxes[i].lineMonitorRow)
-            signalBox(i)->setEnabled(id->lineMonitor);
-    }
-
-    if (id->adjustable) {
-        setTextColour(ui->Label9, TextColour::WindowText);
-        ui->Label9->show();
-        ui->TrackBar1->setEnabled(true);
-        ui->TrackBar1->setSliderVisible(true);
-        setTextColour(ui->Uout, TextColour::WindowText);
-        setTextColour(ui->uout_text, TextColour::WindowText);
-        output_fixed = 0;
-    } else {
-        output_fixed = -1;
-        ui->TrackBar1->setEnabled(false);
-        ui->TrackBar1->setSliderVisible(false);
-        setTextColour(ui->Uout, TextColour::Grey);
-        setTextColour(ui->uout_text, TextColour::Grey);
-        rebuildFusItems(text(kFusConstantCurrent), text(kFusHiccup));
-
-        if (id->systemReported) {
-            const int reported = id->reportedSystem;
-            if (refusesMainsSystem(*id, voltage_system, config_present == 1, load_mode == 1)) {
-                setFieldText(ui->umin, QString());
-                setFieldText(ui->umax, QString());
-                ui->umin_warnung->show();
-                ui->umax_warnung->show();
-                const TextPair refusal = mainsRefusalText(reported);
-                showStatus(refusal.german, refusal.english, TextColour::Red);
-                system_refused = true;
-            } else {
-                const TextPair system = mainsSystemText(reported);
-                showStatus(system.german, system.english, TextColour::WindowText);
-            }
-            voltage_system = static_cast<std::int16_t>(reported);
-        }
-    }
-
-    // Model designation; the status line keeps the colour and visibility
-    // set above.
-    if (id->currentRating != 0) {
-        ui->modell->setText(QString::fromStdString(modelDesignation(*id)));
-        ui->Label9->setText(QString::fromStdString(statusDesignation(*id)));
-        ui->Label9->adjustSize();
-        if (id->adjustable)
-            voltage_system = 445;
-    }
+    const session::IdentificationEffect effect =
+        session::identificationEffect(*id, voltage_system, config_present == 1, load_mode == 1);
+    setUpLineMonitor(effect.lineMonitor);
+    if (effect.outputFixed)
+        setUpFixedOutput(effect);
+    else
+        setUpAdjustableOutput();
+    showDesignation(effect);
+    voltage_system = static_cast<std::int16_t>(effect.voltageSystem);
 
     if (load_mode == 1) {
-        device_reply.clear();
-        device_reply = sende_empfange(toByteArray(kReadoutRequest));
-        port_schliessen();
-        ui->b1->setText(QString::number(device_reply.size()));
-        if (isReadoutReply(toBytes(device_reply))) {
-            laden_ausfuehren();
-        } else {
-            enableRetry(Timer1);
-            ui->Label9->clear();
-        }
-    } else if (!system_refused) {
+        requestReadout();
+    } else if (!effect.refused) {
         // The identification may have changed the line monitor and the
         // mains system, which decide the limit checks.
         check_befor_senden();
@@ -181,10 +114,85 @@ void Tlcd::sende_ff()
     port_schliessen();
 }
 
+void Tlcd::setUpLineMonitor(bool present)
+{
+    // Its limits and its sixteen signal boxes.
+    line_monitor_present = present ? 1 : 0;
+    ui->Label8->setText(text(present ? kLineMonitorIntegrated : kWithoutLineMonitor));
+    ui->Label8->show();
+    ui->umin->setVisible(present);
+    ui->umax->setVisible(present);
+    for (int i = 0; i < kSignalBoxCount; ++i) {
+        if (kSignalBoxes[i].lineMonitorRow)
+            signalBox(i)->setEnabled(present);
+    }
+}
+
+void Tlcd::showOutputVariant(bool fixed)
+{
+    ui->TrackBar1->setEnabled(!fixed);
+    ui->TrackBar1->setSliderVisible(!fixed);
+    const TextColour colour = fixed ? TextColour::Grey : TextColour::WindowText;
+    setTextColour(ui->Uout, colour);
+    setTextColour(ui->uout_text, colour);
+}
+
+void Tlcd::setUpAdjustableOutput()
+{
+    setTextColour(ui->Label9, TextColour::WindowText);
+    ui->Label9->show();
+    showOutputVariant(false);
+    output_fixed = 0;
+}
+
+void Tlcd::setUpFixedOutput(const session::IdentificationEffect& effect)
+{
+    output_fixed = -1;
+    showOutputVariant(true);
+    rebuildFusItems(text(kFusConstantCurrent), text(kFusHiccup));
+    if (!effect.reportedSystem)
+        return;
+    if (effect.refused) {
+        setFieldText(ui->umin, QString());
+        setFieldText(ui->umax, QString());
+        ui->umin_warnung->show();
+        ui->umax_warnung->show();
+        const TextPair refusal = mainsRefusalText(*effect.reportedSystem);
+        showStatus(refusal.german, refusal.english, TextColour::Red);
+    } else {
+        const TextPair system = mainsSystemText(*effect.reportedSystem);
+        showStatus(system.german, system.english, TextColour::WindowText);
+    }
+}
+
+void Tlcd::showDesignation(const session::IdentificationEffect& effect)
+{
+    // The status line keeps the colour and visibility set before.
+    if (effect.model.empty())
+        return;
+    ui->modell->setText(QString::fromStdString(effect.model));
+    ui->Label9->setText(QString::fromStdString(effect.statusDesignation));
+    ui->Label9->adjustSize();
+}
+
+void Tlcd::requestReadout()
+{
+    device_reply.clear();
+    device_reply = sende_empfange(kReadoutRequest);
+    port_schliessen();
+    ui->b1->setText(QString::number(qulonglong(device_reply.size())));
+    if (isReadoutReply(device_reply)) {
+        laden_ausfuehren();
+    } else {
+        enableRetry(Timer1);
+        ui->Label9->clear();
+    }
+}
+
 void Tlcd::laden_ausfuehren()
 {
     const std::optional<Readout> r =
-        decodeReadout(toBytes(device_reply), line_monitor_present == 1, voltage_system);
+        decodeReadout(device_reply, line_monitor_present == 1, voltage_system);
     if (!r) {
         enableRetry(Timer1);
         return;
@@ -194,40 +202,47 @@ void Tlcd::laden_ausfuehren()
     Timer1->setInterval(250);
     retry_count = 0;
 
-    setFieldText(ui->bst, QString::fromStdString(r->bst));
-    setFieldText(ui->uab, QString::fromStdString(r->uab));
-    ui->fus->setCurrentIndex(r->constantCurrent ? 0 : 1);
-    ui->uab->setVisible(r->constantCurrent);
-    ui->ueabzeit_text->setVisible(r->constantCurrent);
-    ui->prog->setCheckState(r->prog ? Qt::Checked : Qt::Unchecked);
-    if (r->pgoodTenths != 0)
-        setFieldText(ui->pgood,
-                     QString::fromStdString(pgoodText(r->pgoodTenths, localeDecimalSeparator())));
+    const ConfigSnapshot s = session::snapshotFromReadout(*r, snapshot(), localeDecimalSeparator());
+    setFieldText(ui->bst, QString::fromStdString(s.bst));
+    setFieldText(ui->uab, QString::fromStdString(s.uab));
+    ui->fus->setCurrentIndex(s.fusIndex);
+    ui->uab->setVisible(s.fusIndex == 0);
+    ui->ueabzeit_text->setVisible(s.fusIndex == 0);
+    ui->prog->setCheckState(s.prog == Tick::Ticked ? Qt::Checked : Qt::Unchecked);
+    // Unchanged when the read-out carries no power-good value.
+    setFieldText(ui->pgood, QString::fromStdString(s.pgood));
 
     for (int i = 0; i < kSignalBoxCount; ++i)
-        signalBox(i)->setChecked(r->ticks[i]);
-    ui->spg1->setEnabled(r->spgEnabled);
-    ui->spg4->setEnabled(r->spgEnabled);
+        signalBox(i)->setChecked(s.boxes[i]);
+    ui->spg1->setEnabled(s.spgEnabled);
+    ui->spg4->setEnabled(s.spgEnabled);
 
     if (line_monitor_present == 1) {
         for (QWidget* w : std::initializer_list<QWidget*>{ui->umin, ui->umax, ui->min_uin_text,
                                                           ui->max_uin_text})
             w->show();
-        setFieldText(ui->umin, QString::fromStdString(r->umin.value_or(std::string())));
-        setFieldText(ui->umax, QString::fromStdString(r->umax.value_or(std::string())));
+        setFieldText(ui->umin, QString::fromStdString(s.umin));
+        setFieldText(ui->umax, QString::fromStdString(s.umax));
     }
     if (r->outputVoltage) {
         ui->Uout->setText(QString::fromStdString(r->outputVoltage->text));
-        // The track bar keeps the value in its range; a real change runs
-        // TrackBar1Change, which writes Uout in its own form.
-        ui->TrackBar1->setValue(r->outputVoltage->tenths);
+        // A real change of the track bar runs TrackBar1Change, which writes
+        // Uout in its own form.
+        ui->TrackBar1->setValue(s.trackBar);
     }
     if (r->sw)
         ui->sw->setText(QString::fromStdString(*r->sw));
 
-    for (QLabel* mark : {ui->bst_warnung, ui->pgood_warnung, ui->fus_warnung, ui->fus0_warnung,
-                         ui->umax_warnung, ui->umin_warnung})
-        mark->hide();
+    hideWarningMarks(kAllCheckedFields);
+    // A value longer than its field is refused like a typed one (emptied
+    // above). A hidden field (uab in the second over-current mode) shows no
+    // mark, as fusChange keeps it.
+    for (const session::CheckedField field : session::overlongReadoutFields(*r)) {
+        const CheckedControls controls = controlsOf(field);
+        if (!controls.field->isHidden())
+            controls.mark->show();
+        input_error = 1;
+    }
     Timer3->setInterval(5000);
     Timer3->start();
 }
@@ -245,9 +260,9 @@ void Tlcd::sende_daten()
     ui->b5->setText(QString::number(message[15]));
 
     device_reply.clear();
-    device_reply = sende_empfange(toByteArray(message));
+    device_reply = sende_empfange(Bytes(message.begin(), message.end()));
 
-    if (isWriteAcknowledged(toBytes(device_reply))) {
+    if (isWriteAcknowledged(device_reply)) {
         showStatus(kTransmissionSuccessful.german, kTransmissionSuccessful.english,
                    TextColour::Black);
         Timer1->stop();

@@ -7,15 +7,15 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSaveFile>
 #include <optional>
 
-#include "config_file.h"
-#include "config_file_reader.h"
-#include "lcd.h"
-#include "prog_check_box.h"
-#include "runtime_flags.h"
-#include "track_bar.h"
+#include "main/config_file.h"
+#include "main/config_file_reader.h"
+#include "main/lcd.h"
+#include "main/runtime_flags.h"
+#include "session/atomic_file.h"
+#include "widgets/prog_check_box.h"
+#include "widgets/track_bar.h"
 #include "ui_lcd.h"
 
 namespace ro400 {
@@ -25,6 +25,12 @@ namespace {
 QString pick(const char* german, const char* english)
 {
     return QString::fromUtf8(englishActive() ? english : german);
+}
+
+// The file's characters are single bytes.
+QString latin1(const std::string& s)
+{
+    return QString::fromLatin1(s.data(), qsizetype(s.size()));
 }
 
 // Shows the open or save dialog; no value when the user cancels.
@@ -72,22 +78,9 @@ void Tlcd::open()
 void Tlcd::saveFile(const QString& path)
 {
     const std::string text = configFileText(encodeConfigLines(snapshot()));
-    // Written beside the target and renamed over it only when complete, so a
-    // failed save leaves an existing file as it was. Unbuffered, so a short
-    // write is seen here and retried until the system names its error; a
-    // buffered QSaveFile may drop the rest of a short write and still commit.
-    QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    for (qint64 done = 0; written && done < qint64(text.size());) {
-        const qint64 n = file.write(text.data() + done, qint64(text.size()) - done);
-        written = n > 0;
-        done += n;
-    }
-    if (!written || !file.commit()) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        reportError(error);
-    }
+    if (const auto error =
+            session::writeFileAtomically(QFile::encodeName(path).toStdString(), text))
+        reportError(QString::fromStdString(*error));
 }
 
 void Tlcd::openFile(const QString& path)
@@ -97,84 +90,82 @@ void Tlcd::openFile(const QString& path)
         reportError(QString::fromLocal8Bit(read.error));
         return;
     }
-    // The file's characters are single bytes.
-    const auto latin1 = [](const std::string& s) {
-        return QString::fromLatin1(s.data(), qsizetype(s.size()));
-    };
     ui->fehler4->setText(latin1(read.lines[0]));
 
     const DecodedConfigFile d =
         decodeConfigLines(read.lines, {line_monitor_present != 0, output_fixed != 0});
-
     if (d.frameCorrect) {
-        if (d.bst)
-            setFieldText(ui->bst, latin1(*d.bst));
-        if (d.pgood)
-            setFieldText(ui->pgood, latin1(*d.pgood));
-        if (d.uab)
-            setFieldText(ui->uab, latin1(*d.uab));
-        if (d.lineMonitorPresent) {
-            line_monitor_present = *d.lineMonitorPresent ? 1 : 0;
-            ui->Label8->setText(line_monitor_present
-                                    ? pick("Line Monitor integriert", "line monitor integrated")
-                                    : pick("Line Monitor nicht integriert", "line monitor not integrated"));
-            ui->Label8->show();
-        }
-        if (d.outputFixed) {
-            output_fixed = *d.outputFixed ? -1 : 0;
-            if (output_fixed != 0) {
-                ui->TrackBar1->setEnabled(false);
-                ui->TrackBar1->setSliderVisible(false);
-                setTextColour(ui->Uout, TextColour::Grey);
-                setTextColour(ui->uout_text, TextColour::Grey);
-            }
-        }
-        if (d.trackBar) {
-            ui->TrackBar1->setEnabled(true);
-            ui->TrackBar1->setSliderVisible(true);
-            setTextColour(ui->Uout, TextColour::WindowText);
-            setTextColour(ui->uout_text, TextColour::WindowText);
-            ui->TrackBar1->setValue(*d.trackBar);
-        }
-        // The limits are in use only with a line monitor.
-        ui->umin->setVisible(line_monitor_present == 1);
-        ui->umax->setVisible(line_monitor_present == 1);
-        if (d.umin)
-            setFieldText(ui->umin, latin1(*d.umin));
-        if (d.umax)
-            setFieldText(ui->umax, latin1(*d.umax));
-        if (d.prog)
-            ui->prog->setCheckState(*d.prog ? Qt::Checked : Qt::Unchecked);
-        if (d.fusIndex) {
-            ui->fus->setCurrentIndex(*d.fusIndex);
-            ui->uab->setVisible(*d.fusIndex == 0);
-            ui->ueabzeit_text->setVisible(*d.fusIndex == 0);
-        }
-
+        applyFileFields(d);
         // The second item is named the fuse mode here; the next language
         // switch names it by the output variant.
         rebuildFusItems(pick("Konstantstrom", "constant current"), pick("Fuse Mode", "fuse mode"));
+        applyFileSignalBytes(d);
+    }
+    if (d.correct)
+        config_present = 1;
+    else
+        clearAfterIncorrectFile();
+}
 
-        for (int b = 0; b < int(d.signalBytes.size()); ++b) {
-            if (!d.signalBytes[b])
-                continue;
-            const SignalByteTicks t = ticksForSignalByte(static_cast<SignalByte>(b), *d.signalBytes[b]);
-            for (const auto& [index, ticked] : t.ticks)
-                signalBox(index)->setChecked(ticked);
-            if (t.spgEnabled) {
-                ui->spg1->setEnabled(*t.spgEnabled);
-                ui->spg4->setEnabled(*t.spgEnabled);
-            }
+void Tlcd::applyFileFields(const DecodedConfigFile& d)
+{
+    if (d.bst)
+        setFieldText(ui->bst, latin1(*d.bst));
+    if (d.pgood)
+        setFieldText(ui->pgood, latin1(*d.pgood));
+    if (d.uab)
+        setFieldText(ui->uab, latin1(*d.uab));
+    if (d.lineMonitorPresent) {
+        line_monitor_present = *d.lineMonitorPresent ? 1 : 0;
+        ui->Label8->setText(line_monitor_present
+                                ? pick("Line Monitor integriert", "line monitor integrated")
+                                : pick("Line Monitor nicht integriert", "line monitor not integrated"));
+        ui->Label8->show();
+    }
+    if (d.outputFixed) {
+        output_fixed = *d.outputFixed ? -1 : 0;
+        if (output_fixed != 0)
+            showOutputVariant(true);
+    }
+    if (d.trackBar) {
+        showOutputVariant(false);
+        ui->TrackBar1->setValue(*d.trackBar);
+    }
+    // The limits are in use only with a line monitor.
+    ui->umin->setVisible(line_monitor_present == 1);
+    ui->umax->setVisible(line_monitor_present == 1);
+    if (d.umin)
+        setFieldText(ui->umin, latin1(*d.umin));
+    if (d.umax)
+        setFieldText(ui->umax, latin1(*d.umax));
+    if (d.prog)
+        ui->prog->setCheckState(*d.prog ? Qt::Checked : Qt::Unchecked);
+    if (d.fusIndex) {
+        ui->fus->setCurrentIndex(*d.fusIndex);
+        ui->uab->setVisible(*d.fusIndex == 0);
+        ui->ueabzeit_text->setVisible(*d.fusIndex == 0);
+    }
+}
+
+void Tlcd::applyFileSignalBytes(const DecodedConfigFile& d)
+{
+    for (int b = 0; b < int(d.signalBytes.size()); ++b) {
+        if (!d.signalBytes[b])
+            continue;
+        const SignalByteTicks t = ticksForSignalByte(static_cast<SignalByte>(b), *d.signalBytes[b]);
+        for (const auto& [index, ticked] : t.ticks)
+            signalBox(index)->setChecked(ticked);
+        if (t.spgEnabled) {
+            ui->spg1->setEnabled(*t.spgEnabled);
+            ui->spg4->setEnabled(*t.spgEnabled);
         }
     }
+}
 
-    if (d.correct) {
-        config_present = 1;
-        return;
-    }
-
-    // Incorrect file: clear what a Send must not take from it. What was
-    // decoded elsewhere (uab, Label8, the track bar) stays.
+void Tlcd::clearAfterIncorrectFile()
+{
+    // Clears what a Send must not take from the file. What was decoded
+    // elsewhere (uab, Label8, the track bar) stays.
     showStatus("Datei fehlerhaft!", "incorrect file", TextColour::Red);
     setFieldText(ui->bst, QString());
     setFieldText(ui->pgood, QString());
@@ -183,9 +174,10 @@ void Tlcd::openFile(const QString& path)
     ui->ueabzeit_text->hide();
     line_monitor_present = 0;
     voltage_system = 400;
-    for (QLabel* mark : {ui->bst_warnung, ui->pgood_warnung, ui->fus_warnung, ui->umin_warnung,
-                         ui->umax_warnung})
-        mark->hide();
+    // The mark of the over-current list stays as it was.
+    hideWarningMarks({session::CheckedField::Bst, session::CheckedField::Pgood,
+                      session::CheckedField::Uab, session::CheckedField::Umin,
+                      session::CheckedField::Umax});
     for (QLineEdit* limit : {ui->umin, ui->umax}) {
         setFieldText(limit, QString());
         limit->hide();

@@ -5,10 +5,10 @@
 #include <QLabel>
 #include <QMenu>
 
-#include "instructions_flag.h"
-#include "language_texts.h"
-#include "lcd.h"
-#include "runtime_flags.h"
+#include "instructions/instructions_flag.h"
+#include "main/language_texts.h"
+#include "main/lcd.h"
+#include "main/runtime_flags.h"
 #include "ui_lcd.h"
 
 namespace ro400 {

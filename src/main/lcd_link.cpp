@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "lcd.h"
-#include "test_messages.h"
+#include "device/test_messages.h"
+#include "main/lcd.h"
 #include "ui_lcd.h"
 
 namespace ro400 {
@@ -16,11 +16,6 @@ constexpr int kRetryLimit = 15;
 std::string latin1(const QLineEdit* field)
 {
     return field->text().toLatin1().toStdString();
-}
-
-QByteArray asByteArray(const std::vector<std::uint8_t>& bytes)
-{
-    return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
 }
 
 }  // namespace
@@ -44,17 +39,17 @@ void Tlcd::port_schliessen()
     port_handle.close();
 }
 
-QByteArray Tlcd::sende_empfange(const QByteArray& request)
+Bytes Tlcd::sende_empfange(const Bytes& request)
 {
     return port_handle.exchange(request);
 }
 
-QByteArray Tlcd::sende_empfange_direkt(const QByteArray& request)
+Bytes Tlcd::sende_empfange_direkt(const Bytes& request)
 {
     selectPortName();
     SerialLink own;
     own.open(port_name.toStdString());
-    const QByteArray reply = own.exchange(request);
+    const Bytes reply = own.exchange(request);
     own.close();
     return reply;
 }
@@ -75,7 +70,7 @@ void Tlcd::Timer1Timer()
 
 void Tlcd::sendestring()
 {
-    sende_empfange_direkt(asByteArray(textTestMessage(latin1(ui->fehler4))));
+    sende_empfange_direkt(textTestMessage(latin1(ui->fehler4)));
 }
 
 void Tlcd::sendefehler()
@@ -83,7 +78,7 @@ void Tlcd::sendefehler()
     const ByteTestMessage message = byteTestMessage(latin1(ui->fehler1), latin1(ui->fehler3));
     ui->fehler2->setText(QString::fromStdString(message.echo));
     ui->fehler2->show();
-    sende_empfange_direkt(asByteArray(message.bytes));
+    sende_empfange_direkt(message.bytes);
 }
 
 }  // namespace ro400

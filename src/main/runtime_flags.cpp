@@ -1,4 +1,4 @@
-#include "runtime_flags.h"
+#include "main/runtime_flags.h"
 
 namespace ro400 {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "signal_boxes.h"
+#include "params/signal_boxes.h"
 
 namespace ro400 {
 

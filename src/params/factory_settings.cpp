@@ -1,4 +1,4 @@
-#include "factory_settings.h"
+#include "params/factory_settings.h"
 
 namespace ro400 {
 

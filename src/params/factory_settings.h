@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "signal_boxes.h"
+#include "params/signal_boxes.h"
 
 namespace ro400 {
 

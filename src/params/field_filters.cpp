@@ -1,6 +1,6 @@
-#include "field_filters.h"
+#include "params/field_filters.h"
 
-#include "text_length.h"
+#include "params/text_length.h"
 
 namespace ro400 {
 

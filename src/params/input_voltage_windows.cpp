@@ -1,4 +1,4 @@
-#include "input_voltage_windows.h"
+#include "params/input_voltage_windows.h"
 
 namespace ro400 {
 

@@ -1,4 +1,4 @@
-#include "output_voltage_text.h"
+#include "params/output_voltage_text.h"
 
 #include <cstdlib>
 

@@ -1,7 +1,7 @@
-#include "send_checks.h"
+#include "params/send_checks.h"
 
-#include "input_voltage_windows.h"
-#include "text_length.h"
+#include "params/input_voltage_windows.h"
+#include "params/text_length.h"
 
 namespace ro400 {
 

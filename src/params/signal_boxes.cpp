@@ -1,4 +1,4 @@
-#include "signal_boxes.h"
+#include "params/signal_boxes.h"
 
 namespace ro400 {
 

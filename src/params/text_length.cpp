@@ -1,4 +1,4 @@
-#include "text_length.h"
+#include "params/text_length.h"
 
 namespace ro400 {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "signal_boxes.h"
+#include "params/signal_boxes.h"
 
 namespace ro400::ctl {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "config_snapshot.h"
+#include "params/config_snapshot.h"
 
 namespace ro400::ctl {
 

@@ -1,17 +1,14 @@
 #include "config_sources.h"
 
-#include <QSaveFile>
-#include <algorithm>
 
-#include "config_file.h"
-#include "config_file_reader.h"
+#include "main/config_file.h"
+#include "main/config_file_reader.h"
+#include "session/atomic_file.h"
+#include "session/readout_snapshot.h"
 
 namespace ro400::ctl {
 
 namespace {
-
-// The track bar keeps its position inside 21.0 to 29.0 V.
-int trackBarPosition(int tenths) { return std::clamp(tenths, 210, 290); }
 
 // Names of the parts of a correct frame that did not decode.
 std::string undecodedParts(const DecodedConfigFile& d)
@@ -42,24 +39,12 @@ ConfigView viewFromLoad(const LoadedConfig& loaded)
 {
     const Readout& r = loaded.readout;
     ConfigView view;
-    ConfigSnapshot& c = view.config;
-    c.bst = r.bst;
-    c.uab = r.uab;
-    c.fusIndex = r.constantCurrent ? 0 : 1;
-    c.prog = r.prog ? Tick::Ticked : Tick::Unticked;
-    // The file keeps only the digits, so the separator does not matter here.
-    if (r.pgoodTenths != 0)
-        c.pgood = pgoodText(r.pgoodTenths, ',');
-    c.boxes = r.ticks;
-    c.spgEnabled = r.spgEnabled;
-    c.lineMonitorPresent = loaded.state.lineMonitor;
-    c.outputFixed = loaded.state.outputFixed;
-    if (loaded.state.lineMonitor) {
-        c.umin = r.umin.value_or(std::string());
-        c.umax = r.umax.value_or(std::string());
-    }
-    if (r.outputVoltage)
-        c.trackBar = trackBarPosition(r.outputVoltage->tenths);
+    // Onto a freshly started window's fields. The file keeps only the
+    // digits, so the separator does not matter here.
+    ConfigSnapshot fresh;
+    fresh.lineMonitorPresent = loaded.state.lineMonitor;
+    fresh.outputFixed = loaded.state.outputFixed;
+    view.config = session::snapshotFromReadout(r, fresh, ',');
     view.hasLimits = loaded.state.lineMonitor;
     view.hasSetPoint = !loaded.state.outputFixed && r.outputVoltage.has_value();
     return view;
@@ -87,15 +72,10 @@ Outcome readConfigView(const std::string& path, ConfigView& view)
     return Outcome::success();
 }
 
-Outcome writeFileAtomically(const std::string& path, const std::string& text)
+Outcome writeConfigFile(const std::string& path, const std::string& text)
 {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly))
-        return Outcome::failure(kExitUsage, "cannot write " + path + ": "
-                                                + file.errorString().toStdString());
-    if (file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.commit())
-        return Outcome::failure(kExitUsage, "cannot write " + path + ": "
-                                                + file.errorString().toStdString());
+    if (const auto error = session::writeFileAtomically(path, text))
+        return Outcome::failure(kExitUsage, "cannot write " + path + ": " + *error);
     return Outcome::success();
 }
 

@@ -19,8 +19,8 @@ ConfigView viewFromLoad(const LoadedConfig& loaded);
 // read or is not a correct configuration file is a file error.
 Outcome readConfigView(const std::string& path, ConfigView& view);
 
-// Replaces path with text in one step: a reader sees the old file or the
-// complete new one, never a part.
-Outcome writeFileAtomically(const std::string& path, const std::string& text);
+// Replaces path with text in one step (the window's save): a reader sees
+// the old file or the complete new one, never a part.
+Outcome writeConfigFile(const std::string& path, const std::string& text);
 
 }  // namespace ro400::ctl

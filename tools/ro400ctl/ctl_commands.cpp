@@ -1,9 +1,10 @@
 #include "ctl_commands.h"
 
-#include "complete_check.h"
-#include "config_file.h"
 #include "config_sources.h"
+#include "main/config_file.h"
 #include "port_choice.h"
+#include "problems_message.h"
+#include "session/complete_check.h"
 #include "supply_exchanges.h"
 
 namespace ro400::ctl {
@@ -33,17 +34,18 @@ Outcome runLoad(const CtlOptions& options, SupplyExchanges& exchanges, std::ostr
         return o;
     const ConfigView view = viewFromLoad(loaded);
     // Saving runs the complete check, as the window's Save does.
-    const auto problems = completeCheck(view.config, exchanges.voltageSystem(), loaded.state.lineMonitor);
-    if (!problems.empty())
+    const auto verdicts =
+        session::completeCheck(view.config, exchanges.voltageSystem(), loaded.state.lineMonitor);
+    if (!session::passes(verdicts))
         return Outcome::failure(kExitRefused, "the supply holds a configuration that cannot be saved: "
-                                                  + problemsMessage(problems, exchanges.voltageSystem())
+                                                  + problemsMessage(view.config, verdicts, exchanges.voltageSystem())
                                                   + "; no file written");
     const std::string text = configFileText(encodeConfigLines(view.config));
     if (options.output.empty()) {
         out << text << std::flush;
         return Outcome::success();
     }
-    return writeFileAtomically(options.output, text);
+    return writeConfigFile(options.output, text);
 }
 
 Outcome runSend(const CtlOptions& options, SupplyExchanges& exchanges, std::ostream& out)
@@ -54,13 +56,13 @@ Outcome runSend(const CtlOptions& options, SupplyExchanges& exchanges, std::ostr
         return o;
     // The first complete check goes by the state before the identification;
     // nothing is sent when it fails.
-    if (const auto problems = completeCheck(file.config, options.voltageSystem,
-                                            file.config.lineMonitorPresent);
-        !problems.empty())
-        return Outcome::failure(kExitUsage, path + ": " + problemsMessage(problems, options.voltageSystem)
+    if (const auto verdicts = session::completeCheck(file.config, options.voltageSystem,
+                                                     file.config.lineMonitorPresent);
+        !session::passes(verdicts))
+        return Outcome::failure(kExitUsage, path + ": " + problemsMessage(file.config, verdicts, options.voltageSystem)
                                                 + "; nothing was sent");
 
-    IdentifiedState identified;
+    session::IdentificationEffect identified;
     if (Outcome o = exchanges.send(file.config, identified); !o.ok())
         return o;
     if (!options.verify) {

@@ -5,7 +5,7 @@
 #include <ostream>
 
 #include "ctl_options.h"
-#include "identification.h"
+#include "device/identification.h"
 
 namespace ro400::ctl {
 

@@ -47,7 +47,6 @@ void checkArity(CtlOptions& o)
 CtlOptions parseCtlOptions(const std::vector<std::string>& args)
 {
     CtlOptions o;
-    std::vector<std::string> mapArgs;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string arg = args[i];
         std::string value;
@@ -73,16 +72,11 @@ CtlOptions parseCtlOptions(const std::vector<std::string>& args)
         } else if (arg == "--port") {
             o.port = value;
         } else if (arg == "--map") {
-            // Same form and rules as the window's --port COMn=DEVICE, so
-            // the window's own parser reads it.
-            mapArgs.push_back("--port");
-            mapArgs.push_back(value);
-            const CommandLine mapped = parseCommandLine(mapArgs);
-            if (!mapped.error.empty()) {
+            // Same form and rules as the window's --port COMn=DEVICE.
+            if (!o.ports.mapFromText(value)) {
                 o.error = "--map needs COMn=DEVICE with n from 1 to 20, not '" + value + "'";
                 return o;
             }
-            o.ports = mapped.ports;
         } else if (arg == "-o" || arg == "--output") {
             o.output = value;
         } else if (arg == "--system") {

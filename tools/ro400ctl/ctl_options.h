@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "port_names.h"
+#include "serial/port_names.h"
 
 namespace ro400::ctl {
 

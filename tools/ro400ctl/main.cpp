@@ -1,5 +1,4 @@
 // ro400ctl: programs RO400 supplies from the command line.
-#include <QCoreApplication>
 #include <iostream>
 
 #include "ctl_commands.h"
@@ -7,8 +6,6 @@
 
 int main(int argc, char** argv)
 {
-    // QSerialPort wants an application object for its lock files and events.
-    QCoreApplication app(argc, argv);
     using namespace ro400::ctl;
     const std::string program = "ro400ctl";
     const CtlOptions options = parseCtlOptions(std::vector<std::string>(argv + 1, argv + argc));

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "port_names.h"
+#include "serial/port_names.h"
 
 namespace ro400::ctl {
 

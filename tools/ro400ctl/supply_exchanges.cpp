@@ -3,9 +3,10 @@
 #include <chrono>
 #include <thread>
 
-#include "complete_check.h"
+#include "problems_message.h"
+#include "session/complete_check.h"
+#include "device/write_message.h"
 #include "port_choice.h"
-#include "write_message.h"
 
 namespace ro400::ctl {
 
@@ -20,16 +21,21 @@ std::string byteCount(std::size_t n)
 
 std::optional<std::string> identificationProblem(const Bytes& reply)
 {
-    if (reply.empty())
+    const std::optional<IdentificationFault> fault = identificationFault(reply);
+    if (!fault)
+        return std::nullopt;
+    switch (*fault) {
+    case IdentificationFault::NoReply:
         return "no answer from the supply: check the cable, that the supply is switched on, and "
                "the port";
-    if (reply.size() < 4)
+    case IdentificationFault::Short:
         return "incomplete identification answer (" + byteCount(reply.size()) + ")";
-    if (reply[3] != xorOf(reply, 0, 2))
+    case IdentificationFault::WrongCheck:
         return "wrong check byte in the identification answer: the line is disturbed";
-    if (reply[0] != 0xE4 || reply[1] != 0x03)
-        return "the device on the port did not answer as an RO400 supply";
-    return std::nullopt;
+    case IdentificationFault::NotRo400:
+        break;
+    }
+    return "the device on the port did not answer as an RO400 supply";
 }
 
 SupplyExchanges::SupplyExchanges(SupplyLine& line, Trace& trace, int voltageSystem, int retries)
@@ -79,7 +85,7 @@ Outcome SupplyExchanges::load(LoadedConfig& loaded)
         Attempt a = openAndIdentify(loaded.id);
         if (!a.outcome.ok())
             return a;
-        loaded.state = applyIdentification(loaded.id, voltageSystem_, false, true);
+        loaded.state = session::identificationEffect(loaded.id, voltageSystem_, false, true);
         voltageSystem_ = loaded.state.voltageSystem;
         const Bytes reply = line_.exchange(kReadoutRequest);
         line_.close();
@@ -98,14 +104,14 @@ Outcome SupplyExchanges::load(LoadedConfig& loaded)
     });
 }
 
-Outcome SupplyExchanges::send(const ConfigSnapshot& config, IdentifiedState& identified)
+Outcome SupplyExchanges::send(const ConfigSnapshot& config, session::IdentificationEffect& identified)
 {
     return withRetries([&] {
         Identification id;
         Attempt a = openAndIdentify(id);
         if (!a.outcome.ok())
             return a;
-        identified = applyIdentification(id, voltageSystem_, true, false);
+        identified = session::identificationEffect(id, voltageSystem_, true, false);
         const int before = voltageSystem_;
         voltageSystem_ = identified.voltageSystem;
         if (identified.refused)
@@ -116,9 +122,9 @@ Outcome SupplyExchanges::send(const ConfigSnapshot& config, IdentifiedState& ide
                     + std::to_string(before) + " V (nothing was written; give --system "
                     + std::to_string(id.reportedSystem) + " for a file made for that system)");
         // The identified line monitor and mains system decide the limit checks.
-        const auto problems = completeCheck(config, voltageSystem_, identified.lineMonitor);
-        if (!problems.empty())
-            return Attempt::stop(kExitUsage, problemsMessage(problems, voltageSystem_)
+        const auto verdicts = session::completeCheck(config, voltageSystem_, identified.lineMonitor);
+        if (!session::passes(verdicts))
+            return Attempt::stop(kExitUsage, problemsMessage(config, verdicts, voltageSystem_)
                                                  + " (for the connected supply; nothing was written)");
         const WriteMessage message = encodeWriteMessage(config, voltageSystem_, identified.lineMonitor);
         const Bytes reply = line_.exchange(Bytes(message.begin(), message.end()));

@@ -7,11 +7,11 @@
 #include <optional>
 #include <string>
 
-#include "config_snapshot.h"
+#include "device/identification.h"
+#include "device/readout.h"
+#include "session/identification_effect.h"
 #include "exit_status.h"
-#include "identification.h"
-#include "identified_state.h"
-#include "readout.h"
+#include "params/config_snapshot.h"
 #include "supply_line.h"
 
 namespace ro400::ctl {
@@ -31,7 +31,7 @@ struct Attempt {
 
 struct LoadedConfig {
     Identification id;
-    IdentifiedState state;
+    session::IdentificationEffect state;
     Readout readout;
 };
 
@@ -46,7 +46,7 @@ public:
     // Writes the configuration taken from a file, after the identification
     // and the complete check for the identified supply; identified tells the
     // supply's state.
-    Outcome send(const ConfigSnapshot& config, IdentifiedState& identified);
+    Outcome send(const ConfigSnapshot& config, session::IdentificationEffect& identified);
 
     int voltageSystem() const { return voltageSystem_; }
 

@@ -24,9 +24,7 @@ void SupplyLine::close()
 Bytes SupplyLine::exchange(const Bytes& request)
 {
     trace_.request(request);
-    const QByteArray raw = link_.exchange(
-        QByteArray(reinterpret_cast<const char*>(request.data()), qsizetype(request.size())));
-    Bytes reply(raw.begin(), raw.end());
+    const Bytes reply = link_.exchange(request);
     trace_.reply(reply);
     return reply;
 }

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "bytes.h"
-#include "serial_link.h"
+#include "device/bytes.h"
+#include "serial/serial_link.h"
 #include "trace.h"
 
 namespace ro400::ctl {

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "bytes.h"
+#include "device/bytes.h"
 
 namespace ro400::ctl {
 

@@ -1,4 +1,4 @@
-#include "prog_check_box.h"
+#include "widgets/prog_check_box.h"
 
 ProgCheckBox::ProgCheckBox(QWidget* parent) : QCheckBox(parent)
 {

@@ -1,4 +1,4 @@
-#include "track_bar.h"
+#include "widgets/track_bar.h"
 
 #include <QPainter>
 #include <QStyleOptionSlider>

@@ -1,4 +1,4 @@
-#include "port_lock.h"
+#include "serial/port_lock.h"
 
 #include <cerrno>
 #include <csignal>

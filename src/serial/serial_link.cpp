@@ -1,4 +1,4 @@
-#include "serial_link.h"
+#include "serial/serial_link.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -99,24 +99,28 @@ void SerialLink::close()
     lock_.release();
 }
 
-QByteArray SerialLink::exchange(const QByteArray& request)
+Bytes SerialLink::exchange(const Bytes& request)
 {
     write(request);
     return read();
 }
 
-void SerialLink::write(const QByteArray& request)
+void SerialLink::write(const Bytes& request)
 {
-    if (request.isEmpty() || fd_ < 0)
+    if (request.empty() || fd_ < 0)
         return;
+    // Bytes queued before a request answer no request (the rest of an
+    // over-long reply would lead the next read): drop the driver's input
+    // queue. Nothing is held back above the driver.
+    ::tcflush(fd_, TCIFLUSH);
     // The count written is not examined: a write that did not get through
     // shows up as a missing reply.
     const Nanoseconds deadline = now() + kWriteTotalMs * kMs;
-    qsizetype done = 0;
+    std::size_t done = 0;
     while (done < request.size()) {
-        const ssize_t n = ::write(fd_, request.constData() + done, static_cast<size_t>(request.size() - done));
+        const ssize_t n = ::write(fd_, request.data() + done, request.size() - done);
         if (n > 0) {
-            done += n;
+            done += static_cast<std::size_t>(n);
             continue;
         }
         if (n < 0 && errno != EAGAIN && errno != EINTR)
@@ -127,19 +131,19 @@ void SerialLink::write(const QByteArray& request)
     }
 }
 
-QByteArray SerialLink::read()
+Bytes SerialLink::read()
 {
-    QByteArray reply;
+    Bytes reply;
     if (fd_ < 0)
         return reply;
-    char buffer[kMaxReplyBytes];
+    std::uint8_t buffer[kMaxReplyBytes];
     const Nanoseconds start = now();
     const Nanoseconds totalEnd = start + kReadTotalMs * kMs;
     Nanoseconds end = totalEnd;
     while (reply.size() < kMaxReplyBytes) {
-        const ssize_t n = ::read(fd_, buffer, static_cast<size_t>(kMaxReplyBytes - reply.size()));
+        const ssize_t n = ::read(fd_, buffer, kMaxReplyBytes - reply.size());
         if (n > 0) {
-            reply.append(buffer, n);
+            reply.insert(reply.end(), buffer, buffer + n);
             end = std::min(totalEnd, now() + kReadGapMs * kMs);
             continue;
         }

@@ -1,25 +1,12 @@
 #pragma once
-// Which device path each port number COM1..COM20 of the port list opens, and
-// the program options that change it. Plain C++, no toolkit.
+// The window program's options. Plain C++, no toolkit.
 
-#include <map>
 #include <string>
 #include <vector>
 
+#include "serial/port_names.h"
+
 namespace ro400 {
-
-inline constexpr int kFirstComNumber = 1;
-inline constexpr int kLastComNumber = 20;
-
-class PortMap {
-public:
-    // COMn opens /dev/ttyS<n-1> unless mapped to another path.
-    std::string devicePath(int comNumber) const;
-    void map(int comNumber, std::string devicePath);
-
-private:
-    std::map<int, std::string> overrides_;
-};
 
 struct CommandLine {
     PortMap ports;

@@ -1,10 +1,26 @@
-#include "pictures.h"
+#include "widgets/pictures.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
 namespace ro400 {
+
+namespace {
+
+// The maker's blue shape under a bold text in the given pixel size.
+void prepareMakerShape(QPainter& p, int textPixels)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(20, 80, 150));
+    p.setPen(Qt::NoPen);
+    QFont font("DejaVu Sans");
+    font.setBold(true);
+    font.setPixelSize(textPixels);
+    p.setFont(font);
+}
+
+}  // namespace
 
 QPixmap drawBanner(int width, int height)
 {
@@ -79,14 +95,8 @@ QPixmap drawMakerLogo(int width, int height)
     QPixmap pixmap(width, height);
     pixmap.fill(Qt::white);
     QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(20, 80, 150));
-    p.setPen(Qt::NoPen);
+    prepareMakerShape(p, height * 5 / 8);
     p.drawEllipse(QRect(2, 2, height - 4, height - 4));
-    QFont font("DejaVu Sans");
-    font.setBold(true);
-    font.setPixelSize(height * 5 / 8);
-    p.setFont(font);
     p.setPen(QColor(20, 80, 150));
     p.drawText(QRect(height + 4, 0, width - height - 4, height), Qt::AlignLeft | Qt::AlignVCenter,
                "Nordlicht");
@@ -100,14 +110,8 @@ QIcon programIcon()
         QPixmap pixmap(size, size);
         pixmap.fill(Qt::transparent);
         QPainter p(&pixmap);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setBrush(QColor(20, 80, 150));
-        p.setPen(Qt::NoPen);
+        prepareMakerShape(p, size * 3 / 8);
         p.drawRoundedRect(QRectF(0, 0, size, size), size / 6.0, size / 6.0);
-        QFont font("DejaVu Sans");
-        font.setBold(true);
-        font.setPixelSize(size * 3 / 8);
-        p.setFont(font);
         p.setPen(QColor(255, 200, 40));
         p.drawText(QRect(0, 0, size, size), Qt::AlignCenter, "24V");
         icon.addPixmap(pixmap);

@@ -1,9 +1,9 @@
-#include "built_pictures.h"
+#include "widgets/built_pictures.h"
 
 #include <QResource>
 #include <cstring>
 
-#include "pictures.h"
+#include "widgets/pictures.h"
 
 namespace ro400 {
 

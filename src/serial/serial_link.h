@@ -4,17 +4,17 @@
 // request. Failures never raise: a port that cannot be opened or written
 // simply yields empty replies.
 
-#include <QByteArray>
 #include <string>
 
-#include "port_lock.h"
+#include "device/bytes.h"
+#include "serial/port_lock.h"
 
 namespace ro400 {
 
 class SerialLink {
 public:
     // Bounds of one exchange.
-    static constexpr int kMaxReplyBytes = 50;
+    static constexpr std::size_t kMaxReplyBytes = 50;
     static constexpr int kReadGapMs = 20;     // longest pause between two received bytes
     static constexpr int kReadTotalMs = 150;  // 50 × 1 ms + 100 ms
     static constexpr int kWriteTotalMs = 80;
@@ -34,12 +34,12 @@ public:
 
     // Writes the request (when not empty) within the write bound, then reads
     // once. Bytes arriving after a read stay queued for the next read of the
-    // same opening.
-    QByteArray exchange(const QByteArray& request);
-    void write(const QByteArray& request);
+    // same opening, but a write discards them first: they answer no request.
+    Bytes exchange(const Bytes& request);
+    void write(const Bytes& request);
     // Up to 50 bytes: ends at 50 bytes, 20 ms after the last byte, or 150 ms
     // after it began, whichever comes first. Zero bytes are data like any other.
-    QByteArray read();
+    Bytes read();
 
 private:
     // The terminal device, non-blocking; -1 while closed.

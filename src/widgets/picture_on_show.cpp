@@ -1,4 +1,4 @@
-#include "picture_on_show.h"
+#include "widgets/picture_on_show.h"
 
 #include <QEvent>
 #include <QLabel>

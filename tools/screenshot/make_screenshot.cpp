@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QPixmap>
 
-#include "program_windows.h"
+#include "app/program_windows.h"
 
 int main(int argc, char* argv[])
 {
