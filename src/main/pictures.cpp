@@ -104,12 +104,17 @@ QIcon programIcon()
         p.setBrush(QColor(20, 80, 150));
         p.setPen(Qt::NoPen);
         p.drawRoundedRect(QRectF(0, 0, size, size), size / 6.0, size / 6.0);
+        // At 16 px the three letters of "24V" blur into one smudge: the
+        // small icon shows the two digits alone, larger and without smoothing.
+        const bool small = size < 32;
         QFont font("DejaVu Sans");
         font.setBold(true);
-        font.setPixelSize(size * 3 / 8);
+        font.setPixelSize(small ? size * 11 / 16 : size * 3 / 8);
+        if (small)
+            font.setStyleStrategy(QFont::NoAntialias);
         p.setFont(font);
         p.setPen(QColor(255, 200, 40));
-        p.drawText(QRect(0, 0, size, size), Qt::AlignCenter, "24V");
+        p.drawText(QRect(0, 0, size, size), Qt::AlignCenter, small ? "24" : "24V");
         icon.addPixmap(pixmap);
     }
     return icon;
