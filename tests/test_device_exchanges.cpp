@@ -108,6 +108,9 @@ private slots:
         windows = std::make_unique<ProgramWindows>();
         QVERIFY(QTest::qWaitForWindowExposed(&lcd()));
         QTRY_VERIFY(!lcd().Timer2->isActive());  // start-up tick done
+        // The machine's own serial ports play no part.
+        lcd().findPorts = [] { return std::vector<PortDescription>{}; };
+        lcd().refreshPortList();
     }
     void cleanup()
     {

@@ -17,6 +17,7 @@
 #include "main/language_texts.h"
 #include "main/runtime_flags.h"
 #include "widgets/pictures.h"
+#include "widgets/port_combo_box.h"
 #include "widgets/prog_check_box.h"
 #include "widgets/track_bar.h"
 #include "widgets/typing_limit.h"
@@ -133,6 +134,7 @@ Tlcd::Tlcd(QWidget* parent) : QMainWindow(parent), ui(new Ui::Tlcd)
     Timer3->setSingleShot(true);
 
     wireControls();
+    refreshPortList();
     FormCreate();
     Timer2->start();
 }
@@ -181,6 +183,8 @@ void Tlcd::wireControls()
     // uab after selecting still end with it hidden.
     on(ui->fus, &QComboBox::currentIndexChanged, &Tlcd::fusChange);
     on(ui->TrackBar1, &QSlider::valueChanged, &Tlcd::TrackBar1Change);
+    // An adapter plugged in since start-up gets its number in the list.
+    on(ui->comport, &PortComboBox::popupAboutToShow, &Tlcd::refreshPortList);
 }
 
 void Tlcd::guarded(const std::function<void()>& handler)
