@@ -185,7 +185,7 @@ std::string ctlHelp(const std::string& program)
            "Exit status: 0 success (diff: no differences), 1 the supply refused,\n"
            "verification failed or the configurations differ, 2 usage or file error\n"
            "(including an invalid field), 3 no usable answer from the supply or port\n"
-           "unusable.\n"
+           "unusable (scan: no supply answered).\n"
            "\n"
            "Examples:\n"
            "  " + program + " identify --port /dev/ttyUSB0\n"
