@@ -222,6 +222,7 @@ void Tlcd::Info1Click()
     Info->show();
     Info->raise();
     Info->setVersionLine(QStringLiteral("Version %1").arg(QString::fromUtf8(kProgramVersion.data(), kProgramVersion.size())));
+    Info->nameForScreenReaders(englishActive());
 }
 
 void Tlcd::Bedienung1Click()
