@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6serialport6-dev
   libgl-dev libglx-dev libvulkan-dev
   fonts-dejavu-core fonts-liberation2
+  qt6-translations-l10n
 )
 # Extra packages named on the command line (for example clang for fuzzing).
 packages+=("$@")

@@ -11,6 +11,7 @@
 #include "main/lcd.h"
 #include "main/runtime_flags.h"
 #include "widgets/accessible_names.h"
+#include "widgets/qt_dialog_language.h"
 #include "ui_lcd.h"
 
 namespace ro400 {
@@ -72,6 +73,7 @@ void Tlcd::applyLanguage(bool english)
 
     // After the captions: the names of fields and signal boxes are read from them.
     applyAccessibleTexts(this, kMainAccessibleTexts, english);
+    useQtDialogLanguage(english);
 }
 
 void Tlcd::rebuildFusItems(const QString& first, const QString& second)
