@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QKeySequence>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
@@ -42,13 +44,21 @@ constexpr TypingLimit kTypingLimits[] = {
 
 QColor colourOf(TextColour colour)
 {
+    // The application's palette, not the widget's: the widget's text colour
+    // may be the red of an earlier message.
+    const QPalette palette = QGuiApplication::palette();
     switch (colour) {
     case TextColour::Red: return QColor(255, 0, 0);
-    case TextColour::Black: return QColor(0, 0, 0);
+    case TextColour::Black:
+        // Black on a dark window background could hardly be read; there the
+        // palette's own text colour stands in.
+        if (palette.color(QPalette::Window).lightness() < 128)
+            break;
+        return QColor(0, 0, 0);
     case TextColour::Grey: return QColor(128, 128, 128);
     case TextColour::WindowText: break;
     }
-    return QPalette().color(QPalette::WindowText);
+    return palette.color(QPalette::WindowText);
 }
 
 // Takes the controls placed outside the client area out of the focus chain:
