@@ -131,7 +131,21 @@ Tlcd::Tlcd(QWidget* parent) : QMainWindow(parent), ui(new Ui::Tlcd)
     ui->TrackBar1->setSliderVisible(false);
     setTextColour(ui->uout_text, TextColour::Grey);
     setTextColour(ui->Uout, TextColour::Grey);
+    // Button1 has the focus first. From there Tab runs round the window in
+    // the order of lcd.ui's tab stops: the buttons, the signal matrix row by
+    // row, then the port, the flags and the fields top to bottom, back to
+    // Button1 (port, flags, fields, buttons, matrix, read from the top).
     ui->Button1->setFocus();
+
+    // The desktop's usual keys for the file commands and Exit, F1 for the
+    // instructions; the captions stay as designed.
+    ui->oeffne_datei->setShortcut(QKeySequence::Open);
+    ui->speicher_datei->setShortcut(QKeySequence::Save);
+    // Some platforms define no quit key (the offscreen one among them); the
+    // X11 desktops' Ctrl+Q stands in there.
+    const QKeySequence quit(QKeySequence::Quit);
+    ui->Beenden1->setShortcut(quit.isEmpty() ? QKeySequence(Qt::CTRL | Qt::Key_Q) : quit);
+    ui->Bedienung1->setShortcut(QKeySequence(Qt::Key_F1));
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(250);
