@@ -24,6 +24,9 @@ struct WindowFixture {
         errors.clear();
         window = std::make_unique<Tlcd>();
         window->reportError = [this](const QString& text) { errors << text; };
+        // The machine's own serial ports play no part.
+        window->findPorts = [] { return std::vector<PortDescription>{}; };
+        window->refreshPortList();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         // The start-up tick sets voltage_system; let it pass before a test sets it.
