@@ -56,11 +56,13 @@ template <typename D> void onNextModal(std::function<void(D*)> inspect)
     poll->start();
 }
 
+// The words on the buttons, without their mnemonic marks: the file dialog
+// gives its accept button the mark only once it has finished setting up.
 QStringList buttonTexts(const QList<QAbstractButton*>& buttons)
 {
     QStringList texts;
     for (QAbstractButton* b : buttons)
-        texts << b->text();
+        texts << QString(b->text()).remove('&');
     texts.sort();
     return texts;
 }
@@ -211,7 +213,7 @@ private slots:
     {
         QTest::addColumn<bool>("english");
         QTest::addColumn<QStringList>("buttons");
-        QTest::newRow("German") << false << QStringList{QString::fromUtf8("&Öffnen"), "Abbrechen"};
+        QTest::newRow("German") << false << QStringList{"Abbrechen", QString::fromUtf8("Öffnen")};
         QTest::newRow("English") << true << QStringList{"Cancel", "Open"};
     }
     void fileDialogFollowsTheLanguage()
@@ -236,8 +238,8 @@ private slots:
         QTest::addColumn<QString>("question");
         QTest::addColumn<QStringList>("buttons");
         QTest::newRow("German") << false << QStringLiteral("existiert bereits")
-                                << QStringList{"&Ja", "&Nein"};
-        QTest::newRow("English") << true << QStringLiteral("already exists") << QStringList{"&No", "&Yes"};
+                                << QStringList{"Ja", "Nein"};
+        QTest::newRow("English") << true << QStringLiteral("already exists") << QStringList{"No", "Yes"};
     }
     void overwriteQuestionFollowsTheLanguage()
     {
