@@ -117,8 +117,8 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("german");
         QTest::addColumn<QString>("english");
-        for (const Caption& c : kMainCaptions)
-            QTest::newRow(c.control.data()) << qs(c.control) << qs(c.german) << qs(c.english);
+        for (const ControlText& c : kMainCaptions)
+            QTest::newRow(c.control.data()) << qs(c.control) << qs(c.text.german) << qs(c.text.english);
         QTest::newRow("Port1") << "Port1" << "Port1" << "Port1";
         QTest::newRow("Port4") << "Port4" << "Port4" << "Port4";
         QTest::newRow("Label1") << "Label1" << "" << "";
@@ -205,7 +205,7 @@ private slots:
 
     void statusLineAndVersionClearAfterSuccess()
     {
-        lcd().showStatus("Übertragung erfolgreich!", "transmission successful", TextColour::Black);
+        lcd().showStatus({"Übertragung erfolgreich!", "transmission successful"}, TextColour::Black);
         child<QLabel>("sw")->setText("SW: 1.07/");
         QVERIFY(child<QLabel>("Label9")->isVisible());
         QCOMPARE(child<QLabel>("Label9")->text(), QStringLiteral("Übertragung erfolgreich!"));
@@ -220,7 +220,7 @@ private slots:
     void statusLineFollowsTheLanguage()
     {
         click("englisch");
-        lcd().showStatus("Datei fehlerhaft!", "incorrect file", TextColour::Red);
+        lcd().showStatus({"Datei fehlerhaft!", "incorrect file"}, TextColour::Red);
         QCOMPARE(child<QLabel>("Label9")->text(), QStringLiteral("incorrect file"));
         QCOMPARE(child<QLabel>("Label9")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
         click("deutsch");

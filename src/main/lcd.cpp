@@ -243,9 +243,15 @@ void Tlcd::Beenden1Click()
     close();
 }
 
-void Tlcd::showStatus(const char* german, const char* english, TextColour colour)
+QString Tlcd::inSelectedLanguage(const BilingualText& text)
 {
-    ui->Label9->setText(QString::fromUtf8(englishActive() ? english : german));
+    const std::string_view s = text.in(englishActive());
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+void Tlcd::showStatus(const BilingualText& message, TextColour colour)
+{
+    ui->Label9->setText(inSelectedLanguage(message));
     setTextColour(ui->Label9, colour);
     ui->Label9->adjustSize();
     ui->Label9->show();

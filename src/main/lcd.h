@@ -13,6 +13,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <QTimer>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -23,6 +24,7 @@
 #include "params/config_snapshot.h"
 #include "session/complete_check.h"
 #include "session/identification_effect.h"
+#include "texts/bilingual_text.h"
 #include "serial/port_names.h"
 #include "serial/serial_link.h"
 
@@ -120,7 +122,9 @@ public:
 
     // ---- Helpers shared by the handlers ----
     // Writes a message into the status line in the selected language.
-    void showStatus(const char* german, const char* english, TextColour colour);
+    void showStatus(const BilingualText& message, TextColour colour);
+    // A text in the language selected now.
+    static QString inSelectedLanguage(const BilingualText& text);
     static void setTextColour(QWidget* widget, TextColour colour);
     // The configuration as the controls hold it now.
     ConfigSnapshot snapshot() const;
@@ -171,6 +175,8 @@ private:
 
     void wireControls();
     void applyLanguage(bool english);
+    template <std::size_t N>
+    void writeCaptions(const std::array<ControlText, N>& captions, bool english);
     void rebuildFusItems(const QString& first, const QString& second);
 
     TInfo* Info = nullptr;
