@@ -165,7 +165,7 @@ private slots:
         const QStringList explanation = areaTexts(w);
         QCOMPARE(explanation.first(), QString("Betriebsstundensignalgeber"));
 
-        QSignalSpy ticks(w.Timer1, &QTimer::timeout);
+        QSignalSpy ticks(w.findChild<QTimer*>("Timer1"), &QTimer::timeout);
         QTRY_VERIFY(ticks.count() >= 3);
 
         QCOMPARE(areaTexts(w), explanation);

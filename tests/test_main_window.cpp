@@ -5,16 +5,19 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "control_lookup.h"
 
 #include "app/program_windows.h"
+#include "window_fixture.h"
 #include "main/language_texts.h"
 #include "main/runtime_flags.h"
 #include "widgets/clickable_label.h"
@@ -23,6 +26,7 @@
 #include "widgets/window_placement.h"
 
 using namespace ro400;
+using namespace ro400::testing;
 
 namespace {
 
@@ -56,18 +60,14 @@ public slots:
 class TestMainWindow : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<ProgramWindows> windows;
-    Tlcd& lcd() { return windows->lcd; }
+    WindowFixture w;
+    Tlcd& lcd() { return w.lcd(); }
     template <typename T> T* child(const char* name) { return controlOf<T>(&lcd(), name); }
     void click(const char* flag) { QTest::mouseClick(child<ClickableLabel>(flag), Qt::LeftButton); }
 
 private slots:
-    void init()
-    {
-        windows = std::make_unique<ProgramWindows>();
-        QVERIFY(QTest::qWaitForWindowExposed(&lcd()));
-    }
-    void cleanup() { windows.reset(); }
+    void init() { w.start(); }
+    void cleanup() { w.stop(); }
 
     void startsInGermanWithEveryControlAtRest()
     {
@@ -102,14 +102,21 @@ private slots:
             QVERIFY(lcd().signalBox(i)->isEnabled());
             QVERIFY(!lcd().signalBox(i)->isChecked());
         }
-        QCOMPARE(lcd().line_monitor_present, 0);
-        // The first tick of the start-up timer.
-        lcd().voltage_system = 0;
-        lcd().config_present = 1;
-        lcd().Timer2->start();
-        QTRY_COMPARE(lcd().voltage_system, 400);
-        QCOMPARE(lcd().config_present, 0);
-        QVERIFY(!lcd().Timer2->isActive());
+        QCOMPARE(lcd().runTimeView().line_monitor_present, 0);
+        QCOMPARE(lcd().runTimeView().voltage_system, 400);
+        QCOMPARE(lcd().runTimeView().config_present, 0);
+    }
+
+    void theStartUpTickSetsTheMainsSystemAndForgetsTheConfiguration()
+    {
+        w.loadFrom(kFixed500 | kLineMonitor);
+        w.click("ZELKO");
+        QCOMPARE(lcd().runTimeView().voltage_system, 500);
+        QCOMPARE(lcd().runTimeView().config_present, 1);
+        w.timer("Timer2")->start();
+        QTRY_COMPARE(lcd().runTimeView().voltage_system, 400);
+        QCOMPARE(lcd().runTimeView().config_present, 0);
+        QVERIFY(!w.timer("Timer2")->isActive());
     }
 
     void captions_data()
@@ -160,25 +167,43 @@ private slots:
 
     void overCurrentItems_data()
     {
-        QTest::addColumn<int>("outputFixed");
+        // The output variant comes from a loaded supply (flags, 0: none,
+        // the window's start) or from an opened file.
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<QByteArray>("file");
         QTest::addColumn<int>("selected");
         QTest::addColumn<int>("expectedIndex");
         QTest::addColumn<QString>("englishSecond");
         QTest::addColumn<QString>("germanSecond");
-        QTest::newRow("fixed, second item kept") << -1 << 1 << 1 << "Hiccup" << "Hick up";
-        QTest::newRow("adjustable, second item kept") << 0 << 1 << 1 << "Fuse mode" << "Fuse Mode";
-        QTest::newRow("nothing selected becomes the first") << -1 << -1 << 0 << "Hiccup" << "Hick up";
-        QTest::newRow("any nonzero counts as fixed") << 7 << 0 << 0 << "Hiccup" << "Hick up";
+        const QByteArray fixedFile = "config\r\n008760,21.6,0,030,0,000,000,1,1,45;\r\n"
+                                     "000,000,000,000,000;\r\nAE081DDD12F256\r\n";
+        QTest::newRow("fixed, second item kept") << int(kFixed400) << QByteArray() << 1 << 1 << "Hiccup"
+                                                 << "Hick up";
+        QTest::newRow("adjustable, second item kept") << 0 << QByteArray() << 1 << 1 << "Fuse mode"
+                                                      << "Fuse Mode";
+        QTest::newRow("nothing selected becomes the first") << int(kFixed400) << QByteArray() << -1 << 0
+                                                            << "Hiccup" << "Hick up";
+        QTest::newRow("fixed by an opened file") << 0 << fixedFile << 0 << 0 << "Hiccup" << "Hick up";
     }
     void overCurrentItems()
     {
-        QFETCH(int, outputFixed);
+        QFETCH(int, flags);
+        QFETCH(QByteArray, file);
         QFETCH(int, selected);
         QFETCH(int, expectedIndex);
         QFETCH(QString, englishSecond);
         QFETCH(QString, germanSecond);
         auto* fus = child<QComboBox>("fus");
-        lcd().output_fixed = outputFixed;
+        if (flags != 0)
+            w.loadFrom(std::uint8_t(flags));
+        QTemporaryDir dir;
+        if (!file.isEmpty()) {
+            QFile f(dir.filePath("fixed.txt"));
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(file) == file.size());
+            f.close();
+            lcd().openFile(f.fileName());
+            QCOMPARE(lcd().runTimeView().output_fixed, -1);
+        }
         fus->setCurrentIndex(selected);
         click("englisch");
         QCOMPARE(fus->currentIndex(), expectedIndex);
@@ -209,12 +234,12 @@ private slots:
         child<QLabel>("sw")->setText("SW: 1.07/");
         QVERIFY(child<QLabel>("Label9")->isVisible());
         QCOMPARE(child<QLabel>("Label9")->text(), QStringLiteral("Übertragung erfolgreich!"));
-        lcd().Timer3->setInterval(10);  // the real wait is five seconds
-        lcd().Timer3->start();
+        w.timer("Timer3")->setInterval(10);  // the real wait is five seconds
+        w.timer("Timer3")->start();
         QTRY_VERIFY(!child<QLabel>("Label9")->isVisible());
         QCOMPARE(child<QLabel>("Label9")->text(), QString());
         QCOMPARE(child<QLabel>("sw")->text(), QString());
-        QVERIFY(!lcd().Timer3->isActive());
+        QVERIFY(!w.timer("Timer3")->isActive());
     }
 
     void statusLineFollowsTheLanguage()
@@ -296,8 +321,8 @@ private slots:
     void instructionsOpenAtTheirDesignedPlace()
     {
         child<QAction>("Bedienung1")->trigger();
-        QVERIFY(windows->anleitung.isVisible());
-        const QRect frame = windows->anleitung.frameGeometry();
+        QVERIFY(w.windows->anleitung.isVisible());
+        const QRect frame = w.windows->anleitung.frameGeometry();
         const QRect available = lcd().screen()->availableGeometry();
         QVERIFY2(available.contains(frame.topLeft()), qPrintable(QStringLiteral("%1,%2 on %3x%4")
             .arg(frame.left()).arg(frame.top()).arg(available.width()).arg(available.height())));
@@ -329,14 +354,14 @@ private slots:
     {
         child<QAction>("Info1")->trigger();
         child<QAction>("Info1")->trigger();
-        QVERIFY(windows->Info.isVisible());
-        QCOMPARE(controlOf<QLabel>(&windows->Info, "StaticText1")->text(), QStringLiteral("Version 1.10.15"));
+        QVERIFY(w.windows->Info.isVisible());
+        QCOMPARE(controlOf<QLabel>(&w.windows->Info, "StaticText1")->text(), QStringLiteral("Version 1.10.15"));
         int visibleAbout = 0;
         for (QWidget* w : QApplication::topLevelWidgets())
             visibleAbout += (qobject_cast<TInfo*>(w) && w->isVisible()) ? 1 : 0;
         QCOMPARE(visibleAbout, 1);
-        QTest::mouseClick(controlOf<QPushButton>(&windows->Info, "Button1"), Qt::LeftButton);
-        QVERIFY(!windows->Info.isVisible());
+        QTest::mouseClick(controlOf<QPushButton>(&w.windows->Info, "Button1"), Qt::LeftButton);
+        QVERIFY(!w.windows->Info.isVisible());
         QVERIFY(lcd().isVisible());
     }
 
@@ -346,21 +371,21 @@ private slots:
         QDesktopServices::setUrlHandler("mailto", &recorder, "open");
         QDesktopServices::setUrlHandler("http", &recorder, "open");
         child<QAction>("Info1")->trigger();
-        QTest::mouseClick(controlOf<QLabel>(&windows->Info, "StaticText7"), Qt::LeftButton);
-        QTest::mouseClick(controlOf<QLabel>(&windows->Info, "StaticText8"), Qt::LeftButton);
+        QTest::mouseClick(controlOf<QLabel>(&w.windows->Info, "StaticText7"), Qt::LeftButton);
+        QTest::mouseClick(controlOf<QLabel>(&w.windows->Info, "StaticText8"), Qt::LeftButton);
         QDesktopServices::unsetUrlHandler("mailto");
         QDesktopServices::unsetUrlHandler("http");
         QCOMPARE(recorder.urls.size(), 2);
-        QCOMPARE(recorder.urls[0].toString(), "mailto:" + controlOf<QLabel>(&windows->Info, "StaticText7")->text());
-        QCOMPARE(recorder.urls[1].toString(), "http://" + controlOf<QLabel>(&windows->Info, "StaticText8")->text());
-        QVERIFY(windows->Info.isVisible());
+        QCOMPARE(recorder.urls[0].toString(), "mailto:" + controlOf<QLabel>(&w.windows->Info, "StaticText7")->text());
+        QCOMPARE(recorder.urls[1].toString(), "http://" + controlOf<QLabel>(&w.windows->Info, "StaticText8")->text());
+        QVERIFY(w.windows->Info.isVisible());
     }
 
     void exitWithSecondaryWindowsOpenEndsTheProgram()
     {
         child<QAction>("Info1")->trigger();
         child<QAction>("Bedienung1")->trigger();
-        QVERIFY(windows->anleitung.isVisible());
+        QVERIFY(w.windows->anleitung.isVisible());
         // Run the event loop as the program does; it must end by itself.
         QGuiApplication::setQuitOnLastWindowClosed(true);
         QTimer::singleShot(0, this, [this] { child<QAction>("Beenden1")->trigger(); });

@@ -124,11 +124,14 @@ Tlcd::Tlcd(QWidget* parent) : QMainWindow(parent), ui(new Ui::Tlcd)
     ui->Button1->setFocus();
 
     Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(250);
     Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(1);
     Timer2->setSingleShot(true);
     Timer3 = new QTimer(this);
+    Timer3->setObjectName(QStringLiteral("Timer3"));
     Timer3->setInterval(5000);
     Timer3->setSingleShot(true);
 
@@ -276,6 +279,12 @@ void Tlcd::setFieldText(QLineEdit* field, const QString& text)
     // setText emits textChanged only for a different text, which is exactly
     // when the field's check must run.
     field->setText(text);
+}
+
+RunTimeView Tlcd::runTimeView() const
+{
+    return {voltage_system, output_fixed,  load_mode,   line_monitor_present,
+            input_error,    config_present, retry_count, port_name};
 }
 
 ConfigSnapshot Tlcd::snapshot() const

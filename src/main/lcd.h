@@ -44,6 +44,19 @@ class Tanleitung;
 // Colours the status line and captions use.
 enum class TextColour { WindowText, Red, Black, Grey };
 
+// What the run-time state holds at this moment: a copy, to read, for
+// diagnostics and tests. Only the handlers change the state itself.
+struct RunTimeView {
+    int voltage_system = 0;
+    int output_fixed = 0;
+    int load_mode = 0;
+    int line_monitor_present = 0;
+    int input_error = 0;
+    int config_present = 0;
+    int retry_count = 0;
+    QString port_name;
+};
+
 class Tlcd : public QMainWindow {
     Q_OBJECT
 
@@ -54,23 +67,7 @@ public:
     // The secondary windows the menu shows (created by the program start).
     void setSecondaryWindows(TInfo* info, Tanleitung* anleitung);
 
-    // ---- Run-time state (names as in the window design) ----
-    std::int16_t voltage_system = 400;
-    std::int32_t output_fixed = 0;        // 0 adjustable output, nonzero fixed
-    std::uint8_t load_mode = 0;           // 1 Load, 0 Send
-    std::uint8_t line_monitor_present = 0;
-    std::uint8_t input_error = 0;
-    std::int8_t fus_mode = -1;
-    std::uint8_t config_present = 0;
-
-    // ---- Serial link state ----
-    QString port_name;
-    Bytes device_reply;
-    std::uint16_t retry_count = 0;
-
-    QTimer* Timer1 = nullptr;  // 250 ms retry cycle
-    QTimer* Timer2 = nullptr;  // 1 ms start-up tick
-    QTimer* Timer3 = nullptr;  // 5000 ms status-line clearing
+    RunTimeView runTimeView() const;
 
     // ---- Start-up, timers, menu ----
     void FormCreate();
@@ -138,9 +135,28 @@ public:
     // Runs a handler and shows any error that escapes it; the window goes on.
     void guarded(const std::function<void()>& handler);
 
+private:
     Ui::Tlcd* ui = nullptr;
 
-private:
+    // ---- Run-time state (names as in the window design) ----
+    std::int16_t voltage_system = 400;
+    std::int32_t output_fixed = 0;        // 0 adjustable output, nonzero fixed
+    std::uint8_t load_mode = 0;           // 1 Load, 0 Send
+    std::uint8_t line_monitor_present = 0;
+    std::uint8_t input_error = 0;
+    std::int8_t fus_mode = -1;
+    std::uint8_t config_present = 0;
+
+    // ---- Serial link state ----
+    QString port_name;
+    Bytes device_reply;
+    std::uint16_t retry_count = 0;
+
+    // Named after themselves, so they can be found like the controls.
+    QTimer* Timer1 = nullptr;  // 250 ms retry cycle
+    QTimer* Timer2 = nullptr;  // 1 ms start-up tick
+    QTimer* Timer3 = nullptr;  // 5000 ms status-line clearing
+
     using CompleteCheck = std::vector<session::FieldVerdict>;
     inline static const std::vector<session::CheckedField> kAllCheckedFields{
         session::CheckedField::Bst, session::CheckedField::Pgood, session::CheckedField::Fus,
