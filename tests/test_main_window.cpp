@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
@@ -17,8 +18,8 @@
 #include "control_lookup.h"
 
 #include "app/program_windows.h"
+#include "test_data.h"
 #include "window_fixture.h"
-#include "main/language_texts.h"
 #include "main/runtime_flags.h"
 #include "widgets/clickable_label.h"
 #include "widgets/prog_check_box.h"
@@ -30,11 +31,11 @@ using namespace ro400::testing;
 
 namespace {
 
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), s.size()); }
-
 // Caption of any control that carries one.
 QString captionOf(QObject* control)
 {
+    if (auto* window = qobject_cast<QMainWindow*>(control))
+        return window->windowTitle();
     if (auto* label = qobject_cast<QLabel*>(control))
         return label->text();
     if (auto* button = qobject_cast<QAbstractButton*>(control))
@@ -119,23 +120,25 @@ private slots:
         QVERIFY(!w.timer("Timer2")->isActive());
     }
 
+    // Rows from tests/data/main_captions.tsv: control, German, English.
     void captions_data()
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("german");
         QTest::addColumn<QString>("english");
-        for (const ControlText& c : kMainCaptions)
-            QTest::newRow(c.control.data()) << qs(c.control) << qs(c.text.german) << qs(c.text.english);
-        QTest::newRow("Port1") << "Port1" << "Port1" << "Port1";
-        QTest::newRow("Port4") << "Port4" << "Port4" << "Port4";
-        QTest::newRow("Label1") << "Label1" << "" << "";
+        for (QStringList record : tabSeparatedRecords("main_captions.tsv")) {
+            QCOMPARE(record.size(), 3);
+            for (QString& field : record)
+                field.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+            QTest::newRow(qPrintable(record[0])) << record[0] << record[1] << record[2];
+        }
     }
     void captions()
     {
         QFETCH(QString, control);
         QFETCH(QString, german);
         QFETCH(QString, english);
-        QObject* target = lcd().findChild<QObject*>(control);
+        QObject* target = control == "lcd" ? &lcd() : lcd().findChild<QObject*>(control);
         QVERIFY(target);
         // Put something into the texts a switch empties.
         child<QLabel>("Label9")->setText("x");
@@ -144,12 +147,10 @@ private slots:
         click("englisch");
         QCOMPARE(english_active, 1);
         QCOMPARE(captionOf(target), english);
-        QCOMPARE(lcd().windowTitle(), QStringLiteral("Configuration"));
         child<QLabel>("Label9")->setText("x");
         click("deutsch");
         QCOMPARE(english_active, 0);
         QCOMPARE(captionOf(target), german);
-        QCOMPARE(lcd().windowTitle(), QStringLiteral("Konfiguration"));
     }
 
     void switchLeavesFieldsAndStatusTitlesAlone()
