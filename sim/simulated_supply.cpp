@@ -1,4 +1,4 @@
-#include "simulated_supply.h"
+#include "sim/simulated_supply.h"
 
 #include <algorithm>
 

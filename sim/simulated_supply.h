@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string>
 
-#include "supply_model.h"
+#include "sim/supply_model.h"
 
 namespace ro400::sim {
 

@@ -12,7 +12,7 @@
 #include "instructions/anleitung.h"
 #include "instructions/instructions_flag.h"
 #include "main/runtime_flags.h"
-#include "test_data.h"
+#include "tests/test_data.h"
 
 using namespace ro400;
 using namespace ro400::testing;

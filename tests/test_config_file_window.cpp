@@ -16,7 +16,7 @@
 #include "params/signal_boxes.h"
 #include "widgets/prog_check_box.h"
 #include "widgets/track_bar.h"
-#include "window_fixture.h"
+#include "tests/window_fixture.h"
 
 using namespace ro400;
 using namespace ro400::testing;

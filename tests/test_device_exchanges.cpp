@@ -8,12 +8,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "example_supply_config.h"
+#include "tests/example_supply_config.h"
 
-#include "hex_bytes.h"
+#include "tests/hex_bytes.h"
 #include "main/runtime_flags.h"
 #include "widgets/track_bar.h"
-#include "window_fixture.h"
+#include "tests/window_fixture.h"
 
 using namespace ro400;
 using sim::RequestKind;

@@ -8,7 +8,7 @@
 #include <QtTest>
 
 #include "widgets/clickable_label.h"
-#include "window_fixture.h"
+#include "tests/window_fixture.h"
 
 using namespace ro400;
 using namespace ro400::sim;

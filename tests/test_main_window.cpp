@@ -15,11 +15,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "control_lookup.h"
+#include "tests/control_lookup.h"
 
 #include "app/program_windows.h"
-#include "test_data.h"
-#include "window_fixture.h"
+#include "tests/test_data.h"
+#include "tests/window_fixture.h"
 #include "main/runtime_flags.h"
 #include "widgets/clickable_label.h"
 #include "widgets/prog_check_box.h"

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "app/program_windows.h"
-#include "pty_server.h"
+#include "sim/pty_server.h"
 #include "serial/port_names.h"
 
 namespace ro400::testing {

@@ -1,11 +1,11 @@
-#include "ctl_commands.h"
+#include "tools/ro400ctl/ctl_commands.h"
 
-#include "config_sources.h"
+#include "tools/ro400ctl/config_sources.h"
 #include "main/config_file.h"
-#include "port_choice.h"
-#include "problems_message.h"
+#include "tools/ro400ctl/port_choice.h"
+#include "tools/ro400ctl/problems_message.h"
 #include "session/complete_check.h"
-#include "supply_exchanges.h"
+#include "tools/ro400ctl/supply_exchanges.h"
 
 namespace ro400::ctl {
 

@@ -2,8 +2,8 @@
 #include <QCoreApplication>
 #include <iostream>
 
-#include "ctl_commands.h"
-#include "exit_status.h"
+#include "tools/ro400ctl/ctl_commands.h"
+#include "tools/ro400ctl/exit_status.h"
 
 int main(int argc, char** argv)
 {
