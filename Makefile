@@ -1,7 +1,12 @@
-# Set-up, build and test in one step each. Every target installs what is
-# missing first, so a fresh Debian 12 machine needs nothing else.
+# Set-up, build and test in one step each. Every target first checks that the
+# Debian packages it needs are there (scripts/install-deps.sh: one dpkg-query,
+# nothing more on a prepared machine), so a fresh Debian 12 machine needs
+# nothing else.
 BUILD ?= build
 JOBS  ?= $(shell nproc)
+
+# The program and the simulated supply: all that run and demo need.
+PROGRAMS = ro400-config ro400-sim
 
 .PHONY: all deps build check test run demo screenshot package clean fuzz test-sanitize soak
 
@@ -10,31 +15,31 @@ all: build
 deps:
 	@bash scripts/install-deps.sh
 
-$(BUILD)/CMakeCache.txt:
+$(BUILD)/CMakeCache.txt: | deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
-# The quick loop: build and run every test through ctest.
-check: build
+# Every ctest test: unit, widget (offscreen) and pseudo-terminal tests, the
+# fuzz seed corpora and the package metadata checks. A few minutes from a
+# fresh clone on two cores, most of it compiling.
+test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$${XDG_RUNTIME_DIR:-/tmp/ro400-runtime} \
 	  ctest --output-on-failure -j $(JOBS)
 
-# Everything CI runs: the tests, the same tests under AddressSanitizer and
-# UBSan, and a minute of fuzzing for every decoder (about 20 minutes from a
-# fresh clone on two cores).
-test: check
-	$(MAKE) test-sanitize
-	$(MAKE) fuzz FUZZ_SECONDS=$(FUZZ_SECONDS)
+check: test
 
-run: build
+run: deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target $(PROGRAMS)
 	./$(BUILD)/src/app/ro400-config
 
-demo: build
+demo: deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target $(PROGRAMS)
 	bash scripts/demo.sh $(BUILD)
 
-screenshot: build
+screenshot: deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target make-screenshot
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/tools/screenshot/make-screenshot docs/main-window.png
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/tools/screenshot/make-screenshot docs/main-window-en.png en
 

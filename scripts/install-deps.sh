@@ -1,20 +1,40 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the demo need.
-# Checks each package with dpkg first, so a prepared machine does nothing.
+# Makes sure the Debian 12 packages that the build, the tests, the demo and
+# the package need are installed. Extra package names on the command line are
+# checked too (make fuzz adds clang and its libFuzzer).
+#
+# One dpkg-query looks at all of them; on a prepared machine nothing else runs.
+# When something is missing, root installs it; any other user gets the one
+# command to run and the make target stops, so a build never sits at a
+# password prompt.
 set -euo pipefail
 
 packages=(
+  # compiler, make, dpkg-dev (dpkg-shlibdeps for the package), CMake
   build-essential cmake pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6serialport6-dev
+  # Qt 6 Core, Gui, Widgets, Test with moc and uic, and Qt SerialPort
+  qt6-base-dev qt6-base-dev-tools qt6-serialport-dev
+  # OpenGL and Vulkan headers that Qt's CMake files look for
   libgl-dev libglx-dev libvulkan-dev
+  # Qt's own German dialog texts, loaded at run time
+  qt6-translations-l10n
+  # the fonts the windows are laid out for
   fonts-dejavu-core fonts-liberation2
+  # cpack finds the programs to scan for library dependencies with file
+  file
+  # appstreamcli: a test validates the AppStream metainfo
+  appstream
 )
-# Extra packages named on the command line (for example clang for fuzzing).
 packages+=("$@")
+
+# Prints "installed NAME" for each installed package; packages dpkg has
+# never heard of only produce a message on stderr and a non-zero status.
+installed=$(dpkg-query -W -f='${db:Status-Status} ${Package}\n' "${packages[@]}" 2>/dev/null \
+  | awk '$1 == "installed" { print $2 }' || true)
 
 missing=()
 for p in "${packages[@]}"; do
-  if ! dpkg -s "$p" >/dev/null 2>&1 || ! dpkg -s "$p" 2>/dev/null | grep -q '^Status: install ok installed'; then
+  if ! grep -qxF -- "$p" <<<"$installed"; then
     missing+=("$p")
   fi
 done
@@ -23,11 +43,13 @@ if [ ${#missing[@]} -eq 0 ]; then
   exit 0
 fi
 
-echo "Installing: ${missing[*]}"
-sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then
-  sudo_cmd=(sudo)
+  echo "Missing Debian packages. Install them, then run make again:" >&2
+  echo "sudo apt-get install --no-install-recommends ${missing[*]}"
+  exit 1
 fi
+
+echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+apt-get update -qq
+apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -20,10 +20,14 @@ struct CtlRun {
 };
 
 // One try only unless the test is about retries: failures come quickly.
-inline CtlRun runCtl(const std::vector<std::string>& args, int retries = 0)
+// found: the serial ports the machine would list (the machine's own ports
+// play no part).
+inline CtlRun runCtl(const std::vector<std::string>& args, int retries = 0,
+                     std::vector<ro400::PortDescription> found = {})
 {
     ro400::ctl::CtlOptions options = ro400::ctl::parseCtlOptions(args);
     options.retries = retries;
+    options.findPorts = [found] { return found; };
     CtlRun run;
     std::ostringstream out, err;
     if (!options.error.empty()) {

@@ -335,6 +335,40 @@ private slots:
         QVERIFY(timerActive("Timer3"));
     }
 
+    // The success message is black, except on a dark window background,
+    // where black would hardly be read: there it takes the palette's text
+    // colour. A red error shown before must not colour it either.
+    void successMessageStaysReadable_data()
+    {
+        QTest::addColumn<QColor>("window");
+        QTest::addColumn<QColor>("windowText");
+        QTest::addColumn<QColor>("expected");
+        QTest::newRow("light") << QColor(239, 239, 239) << QColor(0, 0, 0) << QColor(0, 0, 0);
+        QTest::newRow("light, blue text") << QColor(255, 255, 255) << QColor(0, 0, 128) << QColor(0, 0, 0);
+        QTest::newRow("dark") << QColor(45, 45, 45) << QColor(230, 230, 230) << QColor(230, 230, 230);
+        QTest::newRow("black") << QColor(0, 0, 0) << QColor(255, 255, 255) << QColor(255, 255, 255);
+    }
+    void successMessageStaysReadable()
+    {
+        QFETCH(QColor, window);
+        QFETCH(QColor, windowText);
+        QFETCH(QColor, expected);
+        const QPalette before = QApplication::palette();
+        QPalette palette = before;
+        palette.setColor(QPalette::Window, window);
+        palette.setColor(QPalette::WindowText, windowText);
+        QApplication::setPalette(palette);
+        auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
+
+        connectSupply(model(0x85));
+        lcd().showStatus({"Datei fehlerhaft!", "incorrect file"}, TextColour::Red);
+        fillFactoryFields();
+        click("BTNexit");
+
+        QCOMPARE(textOf("Label9"), QString::fromUtf8("Übertragung erfolgreich!"));
+        QCOMPARE(textColour(child<QLabel>("Label9")), expected);
+    }
+
     void unacknowledgedWriteRetries()
     {
         connectSupply(model(0x85), {}, {sim::Fault::BadAck});

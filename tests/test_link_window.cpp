@@ -73,6 +73,71 @@ private slots:
         lcd().port_schliessen();
     }
 
+    // An adapter plugged in after start-up: the next Load finds it on COM1
+    // without the list being opened.
+    void adapterPluggedInAfterStartUpIsReachedOnCom1()
+    {
+        PtyServer adapter(SimulatedSupply(), {});
+        QVERIFY(adapter.start());
+        lcd().findPorts = [&] {
+            return std::vector<PortDescription>{{adapter.devicePath(), PortKind::UsbAdapter,
+                                                 "pci-0000:00:14.0-usb-0:2:1.0-port0", "FT232R USB UART",
+                                                 "A1B2C3"}};
+        };
+        QCOMPARE(child<QComboBox>("comport")->currentText(), QString("COM1"));
+        QTest::mouseClick(child<QPushButton>("Button1"), Qt::LeftButton);
+        QCOMPARE(lcd().runTimeView().port_name, QString::fromStdString(adapter.devicePath()));
+        QCOMPARE(kindsOf(adapter.requests()), (QStringList{"identification", "read-out"}));
+        QVERIFY(!w.timer("Timer1")->isActive());
+    }
+
+    // Opening the list looks again; each item names its device and adapter.
+    void openingTheListNamesEachPort()
+    {
+        std::vector<PortDescription> found;
+        lcd().findPorts = [&] { return found; };
+        auto* comport = child<QComboBox>("comport");
+        found = {{"/dev/ttyUSB1", PortKind::UsbAdapter, "pci-0000:00:14.0-usb-0:3:1.0-port0", "CP2102 USB to UART", "0001"},
+                 {"/dev/ttyUSB0", PortKind::UsbAdapter, "pci-0000:00:14.0-usb-0:2:1.0-port0", "FT232R USB UART", "A1B2C3"},
+                 {"/dev/ttyS0", PortKind::BuiltIn, "", "", ""}};
+        comport->showPopup();
+        QStringList texts, tips;
+        for (int i = 0; i < 4; ++i) {
+            texts << comport->itemText(i);
+            tips << comport->itemData(i, Qt::ToolTipRole).toString();
+        }
+        comport->hidePopup();
+        QCOMPARE(texts, (QStringList{"COM1", "COM2", "COM3", "COM4"}));
+        QCOMPARE(tips, (QStringList{QString::fromUtf8("/dev/ttyUSB0 \u00b7 FT232R USB UART \u00b7 Seriennummer A1B2C3"),
+                                    QString::fromUtf8("/dev/ttyUSB1 \u00b7 CP2102 USB to UART \u00b7 Seriennummer 0001"),
+                                    QString::fromUtf8("/dev/ttyS0 \u00b7 eingebaute Schnittstelle"),
+                                    QString::fromUtf8("/dev/ttyS1 \u00b7 nicht gefunden")}));
+        QCOMPARE(comport->count(), 20);
+
+        // Unplugged again: the next opening of the list shows it.
+        found.erase(found.begin());
+        comport->showPopup();
+        comport->hidePopup();
+        QCOMPARE(comport->itemData(1, Qt::ToolTipRole).toString(),
+                 QString::fromUtf8("/dev/ttyS0 \u00b7 eingebaute Schnittstelle"));
+    }
+
+    // --port COM1=DEVICE wins over the adapter found.
+    void portOptionOverridesTheAdapterFound()
+    {
+        PtyServer adapter(SimulatedSupply(), {});
+        QVERIFY(adapter.start());
+        lcd().findPorts = [&] {
+            return std::vector<PortDescription>{{adapter.devicePath(), PortKind::UsbAdapter, "", "", ""}};
+        };
+        serveOn(1);
+        QTest::mouseClick(child<QPushButton>("Button1"), Qt::LeftButton);
+        QCOMPARE(kindsOf(w.supply->requests()), (QStringList{"identification", "read-out"}));
+        QVERIFY(adapter.requests().empty());
+        // The adapter moved to COM2.
+        QCOMPARE(QString::fromStdString(comDevice(lcd().comPorts(), 2)), QString::fromStdString(adapter.devicePath()));
+    }
+
     void testButtonsSendTheirMessages()
     {
         serveOn(3);

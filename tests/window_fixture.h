@@ -45,6 +45,9 @@ struct WindowFixture {
         stop();
         windows = std::make_unique<ProgramWindows>();
         lcd().reportError = [this](const QString& text) { errors << text; };
+        // The machine's own serial ports play no part.
+        lcd().findPorts = [] { return std::vector<PortDescription>{}; };
+        lcd().refreshPortList();
         QVERIFY(QTest::qWaitForWindowExposed(&lcd()));
         // The start-up tick sets voltage_system; let it pass before a test goes on.
         QTRY_VERIFY(!timer("Timer2")->isActive());

@@ -4,7 +4,10 @@
 #include <QMouseEvent>
 #include <QUrl>
 
+#include "about/about_accessible_texts.h"
 #include "about/maker_identity.h"
+#include "main/runtime_flags.h"
+#include "widgets/accessible_names.h"
 #include "widgets/pictures.h"
 #include "widgets/window_fonts.h"
 #include "ui_info.h"
@@ -35,6 +38,7 @@ TInfo::TInfo(QWidget* parent) : QWidget(parent), ui(new Ui::TInfo)
     }
     connect(ui->Button1, &QPushButton::clicked, this, &TInfo::Button1Click);
     FormCreate();
+    nameForScreenReaders(englishActive());
 }
 
 TInfo::~TInfo()
@@ -60,6 +64,11 @@ void TInfo::FormCreate()
 void TInfo::setVersionLine(const QString& text)
 {
     ui->StaticText1->setText(text);
+}
+
+void TInfo::nameForScreenReaders(bool english)
+{
+    applyAccessibleTexts(this, kAboutAccessibleTexts, english);
 }
 
 // The links open exactly the address shown, with the desktop's handler;

@@ -17,6 +17,9 @@ public:
     ~TInfo() override;
 
     void setVersionLine(const QString& text);
+    // What screen readers announce for the pictures and links, in the
+    // selected language (the visible texts have no language).
+    void nameForScreenReaders(bool english);
 
     void FormCreate();
     void StaticText7Click();

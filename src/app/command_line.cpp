@@ -16,6 +16,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& args)
             result.showVersion = true;
             continue;
         }
+        if (arg == "--list-ports") {
+            result.listPorts = true;
+            continue;
+        }
         if (arg == "--port") {
             if (i + 1 == args.size()) {
                 result.error = "--port needs a value COMn=DEVICE";
@@ -38,15 +42,18 @@ CommandLine parseCommandLine(const std::vector<std::string>& args)
 
 std::string commandLineHelp(const std::string& program)
 {
-    return "Usage: " + program + " [--port COMn=DEVICE]...\n"
+    return "Usage: " + program + " [--port COMn=DEVICE]... [--list-ports]\n"
            "\n"
            "Configures RO400 power supplies over a serial line.\n"
            "\n"
            "Options:\n"
            "  --port COMn=DEVICE  let port COMn (n from 1 to 20) of the port list open\n"
            "                      DEVICE, for example --port COM3=/dev/ttyUSB0;\n"
-           "                      may be given once per port. Without it COMn opens\n"
-           "                      /dev/ttyS<n-1>.\n"
+           "                      may be given once per port. Without it the numbers\n"
+           "                      go to the USB and ACM adapters plugged in (in the\n"
+           "                      order of their sockets), then to the built-in\n"
+           "                      serial ports, then to /dev/ttyS0, /dev/ttyS1...\n"
+           "      --list-ports    print which device each COM number opens and exit\n"
            "  -h, --help          show this text and exit\n"
            "      --version       show the program version and exit\n";
 }

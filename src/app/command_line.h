@@ -12,6 +12,7 @@ struct CommandLine {
     PortMap ports;
     bool showHelp = false;
     bool showVersion = false;
+    bool listPorts = false;
     std::string error;  // empty when the options were understood
 };
 
@@ -19,6 +20,7 @@ struct CommandLine {
 //   --port COMn=DEVICE  or  --port=COMn=DEVICE  (repeatable; the last wins)
 //   --help, -h
 //   --version
+//   --list-ports
 CommandLine parseCommandLine(const std::vector<std::string>& args);
 
 // The text --help prints.

@@ -6,6 +6,7 @@
 #include "about/program_version.h"
 #include "app/command_line.h"
 #include "app/program_windows.h"
+#include "serial/port_enumeration.h"
 
 int main(int argc, char* argv[])
 {
@@ -22,6 +23,12 @@ int main(int argc, char* argv[])
     }
     if (options.showVersion) {
         std::cout << "ro400-config " << ro400::kProgramVersion << "\n";
+        return 0;
+    }
+
+    if (options.listPorts) {
+        std::cout << ro400::portTableText(
+            ro400::assignComPorts(ro400::presentSerialPorts(), options.ports), "--port");
         return 0;
     }
 

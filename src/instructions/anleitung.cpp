@@ -10,10 +10,12 @@
 #include <QTimer>
 
 #include "instructions/explanation_texts.h"
+#include "instructions/instructions_accessible_texts.h"
 #include "instructions/instructions_flag.h"
 #include "instructions/instructions_texts.h"
 #include "main/runtime_flags.h"
 #include "params/signal_boxes.h"
+#include "widgets/accessible_names.h"
 #include "widgets/pictures.h"
 #include "widgets/typing_limit.h"
 #include "widgets/window_fonts.h"
@@ -300,6 +302,9 @@ void Tanleitung::applyLanguage(bool english) {
 
     for (const auto& hint : kInstructionHints)
         findChild<QWidget*>(fromUtf8(hint.control))->setToolTip(fromUtf8(hint.in(english)));
+
+    // After the captions: the names of fields and signal boxes are read from them.
+    applyAccessibleTexts(this, kInstructionAccessibleTexts, english);
 }
 
 void Tanleitung::rebuildOvercurrentItems(bool english) {

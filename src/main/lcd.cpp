@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QKeySequence>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
@@ -17,6 +19,7 @@
 #include "main/language_texts.h"
 #include "main/runtime_flags.h"
 #include "widgets/pictures.h"
+#include "widgets/port_combo_box.h"
 #include "widgets/prog_check_box.h"
 #include "widgets/track_bar.h"
 #include "widgets/typing_limit.h"
@@ -42,13 +45,21 @@ constexpr TypingLimit kTypingLimits[] = {
 
 QColor colourOf(TextColour colour)
 {
+    // The application's palette, not the widget's: the widget's text colour
+    // may be the red of an earlier message.
+    const QPalette palette = QGuiApplication::palette();
     switch (colour) {
     case TextColour::Red: return QColor(255, 0, 0);
-    case TextColour::Black: return QColor(0, 0, 0);
+    case TextColour::Black:
+        // Black on a dark window background could hardly be read; there the
+        // palette's own text colour stands in.
+        if (palette.color(QPalette::Window).lightness() < 128)
+            break;
+        return QColor(0, 0, 0);
     case TextColour::Grey: return QColor(128, 128, 128);
     case TextColour::WindowText: break;
     }
-    return QPalette().color(QPalette::WindowText);
+    return palette.color(QPalette::WindowText);
 }
 
 // Takes the controls placed outside the client area out of the focus chain:
@@ -121,7 +132,21 @@ Tlcd::Tlcd(QWidget* parent) : QMainWindow(parent), ui(new Ui::Tlcd)
     ui->TrackBar1->setSliderVisible(false);
     setTextColour(ui->uout_text, TextColour::Grey);
     setTextColour(ui->Uout, TextColour::Grey);
+    // Button1 has the focus first. From there Tab runs round the window in
+    // the order of lcd.ui's tab stops: the buttons, the signal matrix row by
+    // row, then the port, the flags and the fields top to bottom, back to
+    // Button1 (port, flags, fields, buttons, matrix, read from the top).
     ui->Button1->setFocus();
+
+    // The desktop's usual keys for the file commands and Exit, F1 for the
+    // instructions; the captions stay as designed.
+    ui->oeffne_datei->setShortcut(QKeySequence::Open);
+    ui->speicher_datei->setShortcut(QKeySequence::Save);
+    // Some platforms define no quit key (the offscreen one among them); the
+    // X11 desktops' Ctrl+Q stands in there.
+    const QKeySequence quit(QKeySequence::Quit);
+    ui->Beenden1->setShortcut(quit.isEmpty() ? QKeySequence(Qt::CTRL | Qt::Key_Q) : quit);
+    ui->Bedienung1->setShortcut(QKeySequence(Qt::Key_F1));
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -136,6 +161,7 @@ Tlcd::Tlcd(QWidget* parent) : QMainWindow(parent), ui(new Ui::Tlcd)
     Timer3->setSingleShot(true);
 
     wireControls();
+    refreshPortList();
     FormCreate();
     Timer2->start();
 }
@@ -184,6 +210,8 @@ void Tlcd::wireControls()
     // uab after selecting still end with it hidden.
     on(ui->fus, &QComboBox::currentIndexChanged, &Tlcd::fusChange);
     on(ui->TrackBar1, &QSlider::valueChanged, &Tlcd::TrackBar1Change);
+    // An adapter plugged in since start-up gets its number in the list.
+    on(ui->comport, &PortComboBox::popupAboutToShow, &Tlcd::refreshPortList);
 }
 
 void Tlcd::guarded(const std::function<void()>& handler)
@@ -225,6 +253,7 @@ void Tlcd::Info1Click()
     Info->show();
     Info->raise();
     Info->setVersionLine(QStringLiteral("Version %1").arg(QString::fromUtf8(kProgramVersion.data(), kProgramVersion.size())));
+    Info->nameForScreenReaders(englishActive());
 }
 
 void Tlcd::Bedienung1Click()

@@ -24,9 +24,10 @@
 #include "params/config_snapshot.h"
 #include "session/complete_check.h"
 #include "session/identification_effect.h"
-#include "texts/bilingual_text.h"
+#include "serial/port_enumeration.h"
 #include "serial/port_names.h"
 #include "serial/serial_link.h"
+#include "texts/bilingual_text.h"
 
 class QCheckBox;
 class QLabel;
@@ -89,8 +90,18 @@ public:
     void saveFile(const QString& path);
 
     // ---- Serial link ----
-    // Which device each COMn of `comport` opens (from the program options).
-    void setPortMap(const PortMap& map) { port_map = map; }
+    // COMn=DEVICE mappings from the program options; they override the
+    // numbering of the ports found.
+    void setPortMap(const PortMap& map);
+    // Looks for the serial ports present and numbers them again; the items'
+    // hints name each number's device and adapter. Runs at start-up, when the
+    // list of `comport` opens and before every opening of a port.
+    void refreshPortList();
+    // Where refreshPortList looks for ports: the machine's serial-port
+    // service; tests give their own list.
+    std::function<std::vector<PortDescription>()> findPorts = presentSerialPorts;
+    // What each COM number opens since the last refresh.
+    const std::vector<ComPort>& comPorts() const { return com_ports; }
     void port_oeffnen();
     void port_schliessen();
     Bytes sende_empfange(const Bytes& request);
@@ -200,7 +211,12 @@ private:
     // port_name from the selected item of `comport`; kept without a selection.
     void selectPortName();
 
+    // Numbers the ports last found again and writes the items' hints.
+    void assignPortNumbers();
+
     PortMap port_map;
+    std::vector<PortDescription> found_ports;
+    std::vector<ComPort> com_ports;
     // The port of one identification exchange; it knows whether it is open,
     // so closing it twice closes it once.
     SerialLink port_handle;

@@ -6,9 +6,12 @@
 #include <QMenu>
 
 #include "instructions/instructions_flag.h"
+#include "main/accessible_texts.h"
 #include "main/language_texts.h"
 #include "main/lcd.h"
 #include "main/runtime_flags.h"
+#include "widgets/accessible_names.h"
+#include "widgets/qt_dialog_language.h"
 #include "ui_lcd.h"
 
 namespace ro400 {
@@ -69,6 +72,10 @@ void Tlcd::applyLanguage(bool english)
     // The German note breaks its line with a CR; a label breaks on LF.
     QString note = text(kProductNote.in(english));
     ui->hinweis->setText(note.replace(QLatin1Char('\r'), QLatin1Char('\n')));
+
+    // After the captions: the names of fields and signal boxes are read from them.
+    applyAccessibleTexts(this, kMainAccessibleTexts, english);
+    useQtDialogLanguage(english);
 }
 
 void Tlcd::rebuildFusItems(const QString& first, const QString& second)

@@ -3,8 +3,11 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+
 #include "device/test_messages.h"
 #include "main/lcd.h"
+#include "main/runtime_flags.h"
 #include "main/status_texts.h"
 #include "ui_lcd.h"
 
@@ -21,11 +24,36 @@ std::string latin1(const QLineEdit* field)
 
 }  // namespace
 
+void Tlcd::setPortMap(const PortMap& map)
+{
+    port_map = map;
+    assignPortNumbers();
+}
+
+void Tlcd::refreshPortList()
+{
+    found_ports = findPorts ? findPorts() : std::vector<PortDescription>{};
+    assignPortNumbers();
+}
+
+void Tlcd::assignPortNumbers()
+{
+    com_ports = assignComPorts(found_ports, port_map);
+    const int items = std::min<int>(ui->comport->count(), int(com_ports.size()));
+    for (int i = 0; i < items; ++i)
+        ui->comport->setItemData(
+            i, QString::fromStdString(portToolTip(com_ports[i], englishActive(), "--port")),
+            Qt::ToolTipRole);
+}
+
 void Tlcd::selectPortName()
 {
+    // Afresh at every opening: an adapter plugged in since the list was
+    // last opened is reached without opening the list again.
+    refreshPortList();
     const int index = ui->comport->currentIndex();
     if (index >= 0 && index < kLastComNumber)
-        port_name = QString::fromStdString(port_map.devicePath(index + 1));
+        port_name = QString::fromStdString(comDevice(com_ports, index + 1));
 }
 
 void Tlcd::port_oeffnen()

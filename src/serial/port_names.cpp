@@ -1,16 +1,13 @@
 #include "serial/port_names.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <set>
+
+#include "texts/bilingual_text.h"
 
 namespace ro400 {
-
-std::string PortMap::devicePath(int comNumber) const
-{
-    if (const auto it = overrides_.find(comNumber); it != overrides_.end())
-        return it->second;
-    return "/dev/ttyS" + std::to_string(comNumber - 1);
-}
 
 void PortMap::map(int comNumber, std::string devicePath)
 {
@@ -41,6 +38,71 @@ bool parsePortMapping(const std::string& text, int& comNumber, std::string& devi
     return !device.empty();
 }
 
+bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+// Names compared with their numbers as numbers: ttyUSB2 before ttyUSB10,
+// "usb-0:2:1.0" before "usb-0:10:1.0".
+bool naturalLess(const std::string& a, const std::string& b)
+{
+    std::size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (isDigit(a[i]) && isDigit(b[j])) {
+            std::size_t ei = i, ej = j;
+            while (ei < a.size() && isDigit(a[ei]))
+                ++ei;
+            while (ej < b.size() && isDigit(b[ej]))
+                ++ej;
+            // Leading zeros do not count; then the longer run is the larger number.
+            std::string_view na(a.data() + i, ei - i), nb(b.data() + j, ej - j);
+            na.remove_prefix(std::min(na.find_first_not_of('0'), na.size()));
+            nb.remove_prefix(std::min(nb.find_first_not_of('0'), nb.size()));
+            if (na.size() != nb.size())
+                return na.size() < nb.size();
+            if (na != nb)
+                return na < nb;
+            i = ei;
+            j = ej;
+            continue;
+        }
+        if (a[i] != b[j])
+            return a[i] < b[j];
+        ++i;
+        ++j;
+    }
+    return a.size() - i < b.size() - j;
+}
+
+int kindRank(PortKind kind)
+{
+    switch (kind) {
+    case PortKind::UsbAdapter:
+    case PortKind::AcmAdapter: return 0;
+    case PortKind::BuiltIn: return 1;
+    case PortKind::Other: break;
+    }
+    return 2;
+}
+
+// Adapters by their socket (those whose socket is unknown after them, by
+// name), everything else by name.
+bool numberedBefore(const PortDescription& a, const PortDescription& b)
+{
+    if (kindRank(a.kind) != kindRank(b.kind))
+        return kindRank(a.kind) < kindRank(b.kind);
+    if (kindRank(a.kind) == 0) {
+        if (a.physicalPath.empty() != b.physicalPath.empty())
+            return !a.physicalPath.empty();
+        if (a.physicalPath != b.physicalPath)
+            return naturalLess(a.physicalPath, b.physicalPath);
+    }
+    return naturalLess(a.device, b.device);
+}
+
+bool startsWith(const std::string& text, const char* prefix)
+{
+    return text.rfind(prefix, 0) == 0;
+}
+
 }  // namespace
 
 bool PortMap::mapFromText(const std::string& comEqualsDevice)
@@ -51,6 +113,141 @@ bool PortMap::mapFromText(const std::string& comEqualsDevice)
         return false;
     map(comNumber, std::move(device));
     return true;
+}
+
+PortKind portKindOf(const std::string& name, bool hasUsbIds)
+{
+    if (startsWith(name, "ttyACM"))
+        return PortKind::AcmAdapter;
+    if (startsWith(name, "ttyUSB") || hasUsbIds)
+        return PortKind::UsbAdapter;
+    for (const char* uart : {"ttyS", "ttyAMA", "ttymxc", "ttyO", "ttySAC", "ttyTHS", "ttyMSM"})
+        if (startsWith(name, uart))
+            return PortKind::BuiltIn;
+    return PortKind::Other;
+}
+
+std::vector<ComPort> assignComPorts(const std::vector<PortDescription>& found, const PortMap& map)
+{
+    const auto foundByDevice = [&](const std::string& device) -> std::optional<PortDescription> {
+        for (const PortDescription& p : found)
+            if (p.device == device)
+                return p;
+        return std::nullopt;
+    };
+
+    std::vector<ComPort> ports(kLastComNumber);
+    std::set<std::string> taken;
+    for (int n = kFirstComNumber; n <= kLastComNumber; ++n)
+        ports[n - 1].number = n;
+    for (const auto& [n, device] : map.overrides()) {
+        ports[n - 1] = {n, device, foundByDevice(device), true};
+        taken.insert(device);
+    }
+
+    std::vector<PortDescription> ordered;
+    for (const PortDescription& p : found)
+        if (!taken.count(p.device))
+            ordered.push_back(p);
+    std::stable_sort(ordered.begin(), ordered.end(), numberedBefore);
+
+    auto next = ordered.begin();
+    int fallback = 0;
+    for (ComPort& port : ports) {
+        if (port.mapped)
+            continue;
+        if (next != ordered.end()) {
+            port.device = next->device;
+            port.found = *next++;
+            taken.insert(port.device);
+            continue;
+        }
+        std::string device;
+        do
+            device = "/dev/ttyS" + std::to_string(fallback++);
+        while (taken.count(device));
+        port.device = device;
+        taken.insert(device);
+    }
+    return ports;
+}
+
+std::string comDevice(const std::vector<ComPort>& ports, int comNumber)
+{
+    for (const ComPort& p : ports)
+        if (p.number == comNumber)
+            return p.device;
+    return {};
+}
+
+namespace {
+
+// Words of a port's hint in the window.
+constexpr BilingualText kBuiltInPort{"eingebaute Schnittstelle", "built-in serial port"};
+constexpr BilingualText kSerialNumber{"Seriennummer ", "serial "};
+constexpr BilingualText kSetBy{"gesetzt mit ", "set by "};
+constexpr BilingualText kNotFound{"nicht gefunden", "not found"};
+
+}  // namespace
+
+std::string portDescriptionText(const ComPort& port, bool english)
+{
+    if (!port.found)
+        return {};
+    if (!port.found->description.empty())
+        return port.found->description;
+    if (port.found->kind == PortKind::BuiltIn)
+        return std::string(kBuiltInPort.in(english));
+    return {};
+}
+
+std::string portToolTip(const ComPort& port, bool english, const std::string& mapOption)
+{
+    static const std::string kDot = " \u00b7 ";
+    std::string text = port.device;
+    if (const std::string description = portDescriptionText(port, english); !description.empty())
+        text += kDot + description;
+    if (port.found && !port.found->serialNumber.empty())
+        text += kDot + std::string(kSerialNumber.in(english)) + port.found->serialNumber;
+    if (port.mapped)
+        text += kDot + std::string(kSetBy.in(english)) + mapOption;
+    else if (!port.found)
+        text += kDot + std::string(kNotFound.in(english));
+    return text;
+}
+
+std::string portTableText(const std::vector<ComPort>& ports, const std::string& mapOption)
+{
+    struct Row {
+        std::string com, device, description, serial, mapped;
+    };
+    std::vector<Row> rows{{"PORT", "DEVICE", "DESCRIPTION", "SERIAL", "MAPPED"}};
+    for (const ComPort& p : ports) {
+        std::string description = portDescriptionText(p, true);
+        if (description.empty())
+            description = p.found ? "-" : (p.mapped ? "-" : "(not found)");
+        const std::string serial =
+            p.found && !p.found->serialNumber.empty() ? p.found->serialNumber : "-";
+        rows.push_back({"COM" + std::to_string(p.number), p.device, description, serial,
+                        p.mapped ? "by " + mapOption : "no"});
+    }
+    // Column widths in characters; descriptions are plain ASCII in practice,
+    // a wider one only shifts its own line.
+    std::size_t w[4] = {};
+    for (const Row& r : rows) {
+        w[0] = std::max(w[0], r.com.size());
+        w[1] = std::max(w[1], r.device.size());
+        w[2] = std::max(w[2], r.description.size());
+        w[3] = std::max(w[3], r.serial.size());
+    }
+    const auto pad = [](const std::string& s, std::size_t width) {
+        return s + std::string(width - std::min(width, s.size()) + 2, ' ');
+    };
+    std::string text;
+    for (const Row& r : rows)
+        text += pad(r.com, w[0]) + pad(r.device, w[1]) + pad(r.description, w[2])
+                + pad(r.serial, w[3]) + r.mapped + "\n";
+    return text;
 }
 
 }  // namespace ro400

@@ -110,10 +110,18 @@ QIcon programIcon()
         QPixmap pixmap(size, size);
         pixmap.fill(Qt::transparent);
         QPainter p(&pixmap);
-        prepareMakerShape(p, size * 3 / 8);
+        // At 16 px the three letters of "24V" blur into one smudge: the
+        // small icon shows the two digits alone, larger and without smoothing.
+        const bool small = size < 32;
+        prepareMakerShape(p, small ? size * 11 / 16 : size * 3 / 8);
         p.drawRoundedRect(QRectF(0, 0, size, size), size / 6.0, size / 6.0);
+        if (small) {
+            QFont font = p.font();
+            font.setStyleStrategy(QFont::NoAntialias);
+            p.setFont(font);
+        }
         p.setPen(QColor(255, 200, 40));
-        p.drawText(QRect(0, 0, size, size), Qt::AlignCenter, "24V");
+        p.drawText(QRect(0, 0, size, size), Qt::AlignCenter, small ? "24" : "24V");
         icon.addPixmap(pixmap);
     }
     return icon;

@@ -1,6 +1,13 @@
 #include "tools/ro400ctl/ctl_commands.h"
 
+#include <QJsonArray>
+#include <algorithm>
+#include <sstream>
+
+#include "about/program_version.h"
 #include "tools/ro400ctl/config_sources.h"
+#include "tools/ro400ctl/json_report.h"
+#include "tools/ro400ctl/port_commands.h"
 #include "main/config_file.h"
 #include "tools/ro400ctl/port_choice.h"
 #include "tools/ro400ctl/problems_message.h"
@@ -13,26 +20,57 @@ namespace {
 
 constexpr const char* kProgram = "ro400ctl";
 
-std::string identificationFlags(const Identification& id)
+const char* commandName(Command command)
 {
-    return id.adjustable ? "adjustable" : "fixed";
+    switch (command) {
+    case Command::Identify: return "identify";
+    case Command::Load: return "load";
+    case Command::Send: return "send";
+    case Command::Diff: return "diff";
+    case Command::Ports: return "ports";
+    case Command::Scan: return "scan";
+    case Command::None: break;
+    }
+    return "";
 }
 
-Outcome runIdentify(SupplyExchanges& exchanges, std::ostream& out)
+// A field's name as a JSON key: "bst (operating-hours signal)" -> "bst",
+// "line monitor" -> "line_monitor".
+QString fieldKey(const std::string& name)
+{
+    std::string key = name.substr(0, name.find(" ("));
+    std::replace(key.begin(), key.end(), ' ', '_');
+    return QString::fromStdString(key);
+}
+
+QJsonObject fieldsJson(const ConfigView& view)
+{
+    QJsonObject fields;
+    for (const Field& f : configFields(view))
+        fields[fieldKey(f.name)] = jsonTextOrNull(f.value);
+    return fields;
+}
+
+Outcome runIdentify(SupplyExchanges& exchanges, std::ostream& out, QJsonObject& json)
 {
     Identification id;
     const Outcome o = exchanges.identify(id);
-    if (o.ok())
+    if (o.ok()) {
         out << identificationText(id);
+        addIdentification(json, identificationFacts(id));
+    }
     return o;
 }
 
-Outcome runLoad(const CtlOptions& options, SupplyExchanges& exchanges, std::ostream& out)
+Outcome runLoad(const CtlOptions& options, SupplyExchanges& exchanges, std::ostream& out,
+                QJsonObject& json)
 {
     LoadedConfig loaded;
     if (Outcome o = exchanges.load(loaded); !o.ok())
         return o;
+    addIdentification(json, identificationFacts(loaded.id));
     const ConfigView view = viewFromLoad(loaded);
+    json["fields"] = fieldsJson(view);
     // Saving runs the complete check, as the window's Save does.
     const auto verdicts =
         session::completeCheck(view.config, exchanges.voltageSystem(), loaded.state.lineMonitor);
@@ -41,6 +79,8 @@ Outcome runLoad(const CtlOptions& options, SupplyExchanges& exchanges, std::ostr
                                                   + problemsMessage(view.config, verdicts, exchanges.voltageSystem())
                                                   + "; no file written");
     const std::string text = configFileText(encodeConfigLines(view.config));
+    json["config_file"] = jsonText(text);
+    json["file"] = options.output.empty() ? QJsonValue::Null : jsonText(options.output);
     if (options.output.empty()) {
         out << text << std::flush;
         return Outcome::success();
@@ -92,7 +132,8 @@ Outcome runSend(const CtlOptions& options, SupplyExchanges& exchanges, std::ostr
     return Outcome::success();
 }
 
-Outcome runDiff(const CtlOptions& options, SupplyExchanges* exchanges, std::ostream& out)
+Outcome runDiff(const CtlOptions& options, SupplyExchanges* exchanges, std::ostream& out,
+                QJsonObject& json)
 {
     ConfigView left;
     std::string leftName;
@@ -112,6 +153,16 @@ Outcome runDiff(const CtlOptions& options, SupplyExchanges* exchanges, std::ostr
     if (Outcome o = readConfigView(rightName, right); !o.ok())
         return o;
     const auto differences = differingFields(left, right);
+    json["left"] = jsonText(leftName);
+    json["right"] = jsonText(rightName);
+    QJsonArray list;
+    for (const FieldDifference& d : differences)
+        list.append(QJsonObject{{"field", fieldKey(d.name)},
+                                {"label", jsonText(d.name)},
+                                {"left", jsonTextOrNull(d.left)},
+                                {"right", jsonTextOrNull(d.right)}});
+    json["differences"] = list;
+    json["same"] = differences.empty();
     if (differences.empty()) {
         out << "no differences\n";
         return Outcome::success();
@@ -120,45 +171,72 @@ Outcome runDiff(const CtlOptions& options, SupplyExchanges* exchanges, std::ostr
     return {kExitRefused, {}};
 }
 
+// The ports as numbered for COM1..COM20; looks at the machine only when asked.
+std::vector<ComPort> numberedPorts(const CtlOptions& options)
+{
+    return assignComPorts(options.findPorts ? options.findPorts() : std::vector<PortDescription>{},
+                          options.ports);
+}
+
+// Runs the command; text results go to out, the JSON fields into json.
+Outcome runCommand(const CtlOptions& options, Trace& trace, std::ostream& out, QJsonObject& json)
+{
+    switch (options.command) {
+    case Command::Ports: return runPorts(numberedPorts(options), out, json);
+    case Command::Scan: return runScan(numberedPorts(options), trace, out, json);
+    case Command::None: return {kExitUsage, "no command given"};
+    default: break;
+    }
+    if (options.command == Command::Diff && options.port.empty())
+        return runDiff(options, nullptr, out, json);
+
+    const auto device = resolvePort(options.port, isComName(options.port)
+                                                      ? numberedPorts(options)
+                                                      : std::vector<ComPort>{});
+    if (!device)
+        return {kExitUsage, "--port " + options.port + ": COM numbers go from 1 to 20"};
+    json["port"] = jsonText(*device);
+    SupplyLine line(*device, trace);
+    SupplyExchanges exchanges(line, trace, options.voltageSystem, options.retries);
+    switch (options.command) {
+    case Command::Identify: return runIdentify(exchanges, out, json);
+    case Command::Load: return runLoad(options, exchanges, out, json);
+    case Command::Send: return runSend(options, exchanges, out);
+    case Command::Diff: return runDiff(options, &exchanges, out, json);
+    default: break;
+    }
+    return {kExitUsage, "no command given"};
+}
+
 }  // namespace
 
 std::string identificationText(const Identification& id)
 {
-    const std::string model = modelDesignation(id);
-    std::string system;
-    if (id.adjustable)
-        system = "not used (adjustable output; limits refer to 445 V)";
-    else if (id.systemReported)
-        system = std::to_string(id.reportedSystem) + " V";
-    else
-        system = "not reported";
-    return "model: " + (model.empty() ? std::string("not recognised (no current rating)") : model)
-           + "\nline monitor: " + (id.lineMonitor ? "integrated" : "not integrated")
-           + "\noutput: " + identificationFlags(id) + "\nmains system: " + system + "\n";
+    const IdentificationFacts facts = identificationFacts(id);
+    return "model: "
+           + (facts.model.empty() ? std::string("not recognised (no current rating)") : facts.model)
+           + "\nline monitor: " + (facts.lineMonitor ? "integrated" : "not integrated")
+           + "\noutput: " + facts.output + "\nmains system: " + facts.mainsSystemText + "\n";
+}
+
+std::string versionText(const std::string& program)
+{
+    return program + " " + std::string(kProgramVersion) + "\n";
 }
 
 int runCtl(const CtlOptions& options, std::ostream& out, std::ostream& err)
 {
-    Trace trace(options.trace ? &err : nullptr);
-    Outcome outcome;
-    if (options.command == Command::Diff && options.port.empty()) {
-        outcome = runDiff(options, nullptr, out);
-    } else {
-        const auto device = resolvePort(options.port, options.ports);
-        if (!device) {
-            err << kProgram << ": --port " << options.port << ": COM numbers go from 1 to 20\n";
-            return kExitUsage;
-        }
-        SupplyLine line(*device, trace);
-        SupplyExchanges exchanges(line, trace, options.voltageSystem, options.retries);
-        switch (options.command) {
-        case Command::Identify: outcome = runIdentify(exchanges, out); break;
-        case Command::Load: outcome = runLoad(options, exchanges, out); break;
-        case Command::Send: outcome = runSend(options, exchanges, out); break;
-        case Command::Diff: outcome = runDiff(options, &exchanges, out); break;
-        case Command::None: outcome = {kExitUsage, "no command given"}; break;
-        }
+    if (options.showVersion) {
+        out << versionText(kProgram);
+        return kExitOk;
     }
+    Trace trace(options.trace ? &err : nullptr);
+    QJsonObject json;
+    // With --json the text results are not printed: the object says it all.
+    std::ostringstream unused;
+    const Outcome outcome = runCommand(options, trace, options.json ? unused : out, json);
+    if (options.json)
+        printJsonReport(out, json, commandName(options.command), outcome);
     if (!outcome.message.empty())
         err << kProgram << ": " << outcome.message << (outcome.message.back() == '\n' ? "" : "\n");
     return outcome.status;

@@ -1,5 +1,5 @@
 #pragma once
-// The four commands of ro400ctl. Results go to out, messages to err; the
+// The commands of ro400ctl. Results go to out, messages to err; the
 // return value is the exit status.
 
 #include <ostream>
@@ -13,5 +13,8 @@ int runCtl(const CtlOptions& options, std::ostream& out, std::ostream& err);
 
 // What identify prints: model, line monitor, output variant, mains system.
 std::string identificationText(const Identification& id);
+
+// What --version prints.
+std::string versionText(const std::string& program);
 
 }  // namespace ro400::ctl

@@ -16,7 +16,15 @@ void checkArity(CtlOptions& o)
     const std::size_t files = o.files.size();
     switch (o.command) {
     case Command::None:
-        o.error = "no command given (identify, load, send or diff)";
+        o.error = "no command given (identify, load, send, diff, ports or scan)";
+        return;
+    case Command::Ports:
+    case Command::Scan:
+        if (files != 0)
+            o.error = "unexpected argument '" + o.files.front() + "'";
+        else if (!o.port.empty())
+            o.error = std::string(o.command == Command::Ports ? "ports" : "scan")
+                      + " looks at every port; --port does not belong to it";
         return;
     case Command::Identify:
     case Command::Load:
@@ -69,6 +77,10 @@ CtlOptions parseCtlOptions(const std::vector<std::string>& args)
 
         if (arg == "-h" || arg == "--help") {
             o.showHelp = true;
+        } else if (arg == "--version") {
+            o.showVersion = true;
+        } else if (arg == "--json") {
+            o.json = true;
         } else if (arg == "--port") {
             o.port = value;
         } else if (arg == "--map") {
@@ -101,6 +113,10 @@ CtlOptions parseCtlOptions(const std::vector<std::string>& args)
                 o.command = Command::Send;
             else if (arg == "diff")
                 o.command = Command::Diff;
+            else if (arg == "ports")
+                o.command = Command::Ports;
+            else if (arg == "scan")
+                o.command = Command::Scan;
             else {
                 o.error = "unknown command '" + arg + "'";
                 return o;
@@ -109,11 +125,13 @@ CtlOptions parseCtlOptions(const std::vector<std::string>& args)
             o.files.push_back(arg);
         }
     }
-    if (o.showHelp)
+    if (o.showHelp || o.showVersion)
         return o;
     checkArity(o);
     if (o.error.empty() && !o.output.empty() && o.command != Command::Load)
         o.error = "-o belongs to load";
+    if (o.error.empty() && o.json && o.command == Command::Send)
+        o.error = "--json belongs to identify, load, diff, ports and scan";
     return o;
 }
 
@@ -124,6 +142,8 @@ std::string ctlHelp(const std::string& program)
            "       " + program + " send FILE --port PORT [--no-verify] [--system 400|500|445]\n"
            "       " + program + " diff FILE --port PORT\n"
            "       " + program + " diff FILE_A FILE_B\n"
+           "       " + program + " ports [--map COMn=DEVICE]...\n"
+           "       " + program + " scan [--map COMn=DEVICE]...\n"
            "\n"
            "Programs RO400 power supplies over a serial line from the command line,\n"
            "with the same configuration files as the ro400-config window.\n"
@@ -135,10 +155,16 @@ std::string ctlHelp(const std::string& program)
            "  send      check FILE as the window does, write it into the supply, read it\n"
            "            back and compare every field\n"
            "  diff      list the fields in which the supply and FILE (or two files) differ\n"
+           "  ports     list COM1 to COM20: the device each opens, its description and\n"
+           "            serial number, and whether --map set it\n"
+           "  scan      send the identification request (two bytes) to every port that\n"
+           "            is present and list which supplies answered\n"
            "\n"
            "Options:\n"
            "  --port PORT         the supply's port: a device path such as /dev/ttyUSB0,\n"
-           "                      or COM1 to COM20 (COMn is /dev/ttyS<n-1>)\n"
+           "                      or COM1 to COM20 as 'ports' lists them (USB and ACM\n"
+           "                      adapters by socket, then built-in serial ports, then\n"
+           "                      /dev/ttyS0, /dev/ttyS1...)\n"
            "  --map COMn=DEVICE   let COMn open DEVICE instead, as ro400-config --port does\n"
            "  -o, --output FILE   load: write FILE instead of standard output\n"
            "  --no-verify         send: do not read the configuration back\n"
@@ -149,14 +175,17 @@ std::string ctlHelp(const std::string& program)
            "                      system is refused\n"
            "  --trace             print every request and reply in hexadecimal with\n"
            "                      millisecond times to standard error\n"
+           "  --json              print the result as one JSON object (identify, load,\n"
+           "                      diff, ports, scan; fields in the manual page)\n"
            "  -h, --help          show this text\n"
+           "      --version       show the program version\n"
            "\n"
            "A try without usable answer is repeated up to 15 times, 250 ms apart.\n"
            "\n"
            "Exit status: 0 success (diff: no differences), 1 the supply refused,\n"
            "verification failed or the configurations differ, 2 usage or file error\n"
            "(including an invalid field), 3 no usable answer from the supply or port\n"
-           "unusable.\n"
+           "unusable (scan: no supply answered).\n"
            "\n"
            "Examples:\n"
            "  " + program + " identify --port /dev/ttyUSB0\n"
@@ -164,6 +193,7 @@ std::string ctlHelp(const std::string& program)
            "  " + program + " send plant-a.txt --port COM3 --map COM3=/dev/ttyUSB0\n"
            "  " + program + " diff plant-a.txt --port /dev/ttyUSB0\n"
            "  " + program + " diff plant-a.txt plant-b.txt\n"
+           "  " + program + " scan --json\n"
            "  for p in /dev/ttyUSB0 /dev/ttyUSB1; do " + program
            + " send plant-a.txt --port $p || break; done\n";
 }

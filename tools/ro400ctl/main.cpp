@@ -12,6 +12,10 @@ int main(int argc, char** argv)
     using namespace ro400::ctl;
     const std::string program = "ro400ctl";
     const CtlOptions options = parseCtlOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (options.showVersion) {
+        std::cout << versionText(program);
+        return kExitOk;
+    }
     if (options.showHelp) {
         std::cout << ctlHelp(program);
         return kExitOk;

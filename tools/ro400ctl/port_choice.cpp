@@ -3,20 +3,26 @@
 #include <cctype>
 #include <cerrno>
 #include <charconv>
+#include <fcntl.h>
 #include <fstream>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace ro400::ctl {
 
-std::optional<std::string> resolvePort(const std::string& value, const PortMap& ports)
+bool isComName(const std::string& value)
 {
-    const bool comName = value.size() > 3
-                         && std::toupper(static_cast<unsigned char>(value[0])) == 'C'
-                         && std::toupper(static_cast<unsigned char>(value[1])) == 'O'
-                         && std::toupper(static_cast<unsigned char>(value[2])) == 'M'
-                         && std::isdigit(static_cast<unsigned char>(value[3]));
-    if (!comName)
+    return value.size() > 3 && std::toupper(static_cast<unsigned char>(value[0])) == 'C'
+           && std::toupper(static_cast<unsigned char>(value[1])) == 'O'
+           && std::toupper(static_cast<unsigned char>(value[2])) == 'M'
+           && std::isdigit(static_cast<unsigned char>(value[3]));
+}
+
+std::optional<std::string> resolvePort(const std::string& value, const std::vector<ComPort>& ports)
+{
+    if (!isComName(value))
         return value;
     int number = 0;
     const char* last = value.data() + value.size();
@@ -25,7 +31,7 @@ std::optional<std::string> resolvePort(const std::string& value, const PortMap& 
         return value;  // "COM3x" is a file name like any other
     if (number < kFirstComNumber || number > kLastComNumber)
         return std::nullopt;
-    return ports.devicePath(number);
+    return comDevice(ports, number);
 }
 
 namespace {
@@ -62,9 +68,70 @@ PortTrouble diagnosePort(const std::string& devicePath)
         return errno == EACCES ? PortTrouble::PermissionDenied : PortTrouble::Missing;
     if (!S_ISCHR(st.st_mode))
         return PortTrouble::NotATerminal;
-    if (::access(devicePath.c_str(), R_OK | W_OK) != 0 && errno == EACCES)
-        return PortTrouble::PermissionDenied;
-    return PortTrouble::Held;
+    // A character device may still be no terminal (/dev/null, /dev/zero):
+    // ask the device itself. Non-blocking, so a modem line does not hold us.
+    const int fd = ::open(devicePath.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        switch (errno) {
+        case EACCES:
+        case EPERM: return PortTrouble::PermissionDenied;
+        case EBUSY: return PortTrouble::Held;  // opened for exclusive use
+        case ENXIO:
+        case ENODEV:
+        case EIO: return PortTrouble::NoHardware;
+        default: return PortTrouble::Held;
+        }
+    }
+    const bool terminal = ::isatty(fd) == 1;
+    ::close(fd);
+    return terminal ? PortTrouble::Held : PortTrouble::NotATerminal;
+}
+
+PortAccess portAccess(const std::string& devicePath)
+{
+    PortAccess access;
+    struct stat st{};
+    if (::stat(devicePath.c_str(), &st) != 0)
+        return access;
+    access.groupMayUse = (st.st_mode & S_IRGRP) && (st.st_mode & S_IWGRP);
+    const struct group* group = ::getgrgid(st.st_gid);
+    access.group = group ? group->gr_name : std::to_string(st.st_gid);
+
+    const gid_t gid = st.st_gid;
+    access.sessionHasGroup = ::getegid() == gid;
+    const int count = ::getgroups(0, nullptr);
+    if (count > 0) {
+        std::vector<gid_t> groups(static_cast<std::size_t>(count));
+        const int got = ::getgroups(count, groups.data());
+        for (int i = 0; i < got; ++i)
+            access.sessionHasGroup = access.sessionHasGroup || groups[i] == gid;
+    }
+    const struct passwd* user = ::getpwuid(::getuid());
+    if (user) {
+        access.userInGroup = user->pw_gid == gid;
+        group = ::getgrgid(gid);  // the buffer may have been reused by getpwuid
+        for (char** member = group ? group->gr_mem : nullptr; member && *member; ++member)
+            access.userInGroup = access.userInGroup || user->pw_name == std::string(*member);
+    }
+    return access;
+}
+
+std::string permissionMessage(const std::string& devicePath, const PortAccess& access)
+{
+    std::string message = "permission denied on port " + devicePath;
+    if (access.group.empty())
+        return message + ": ask the administrator for access to the port";
+    message += " (group " + access.group + ")";
+    if (!access.groupMayUse)
+        return message + ": the group " + access.group + " may not use it either, so joining it "
+               + "would not help; ask the administrator for access to the port";
+    if (access.userInGroup && !access.sessionHasGroup)
+        return message + ": you are in the group " + access.group
+               + " already, but this login is older; log out and in again";
+    if (access.userInGroup)
+        return message + ": ask the administrator for access to the port";
+    return message + ": join the group with 'sudo adduser $USER " + access.group
+           + "', then log in again";
 }
 
 std::string portTroubleMessage(PortTrouble trouble, const std::string& devicePath)
@@ -73,11 +140,14 @@ std::string portTroubleMessage(PortTrouble trouble, const std::string& devicePat
     case PortTrouble::Missing:
         return "port " + devicePath
                + " does not exist: check the port name and that the serial adapter is plugged in";
+    case PortTrouble::NoHardware:
+        return "port " + devicePath
+               + " has no serial port behind it: check the port name and that the serial "
+                 "adapter is plugged in";
     case PortTrouble::NotATerminal:
         return devicePath + " is not a serial port";
     case PortTrouble::PermissionDenied:
-        return "permission denied on port " + devicePath
-               + ": join the serial-port group with 'sudo adduser $USER dialout', then log in again";
+        return permissionMessage(devicePath, portAccess(devicePath));
     case PortTrouble::Held: {
         const std::string holder = lockHolder(devicePath);
         return "port " + devicePath + " is held by another program"

@@ -3,26 +3,47 @@
 
 #include <optional>
 #include <string>
+#include <sys/types.h>
+#include <vector>
 
 #include "serial/port_names.h"
 
 namespace ro400::ctl {
 
-// "COM3" (any case, 1 to 20) opens what the port map gives for it,
-// /dev/ttyS2 unless --map COM3=DEVICE says otherwise; anything else is a
-// device path. No value for a COM number outside 1 to 20.
-std::optional<std::string> resolvePort(const std::string& value, const PortMap& ports);
+// Whether the value is a port number "COM3" (any case) rather than a path.
+bool isComName(const std::string& value);
+
+// "COM3" (any case, 1 to 20) opens what the numbering gives it (the ports
+// found, then --map); anything else is a device path. No value for a COM
+// number outside 1 to 20.
+std::optional<std::string> resolvePort(const std::string& value, const std::vector<ComPort>& ports);
 
 enum class PortTrouble {
     Missing,         // nothing at that path
-    NotATerminal,    // something that is not a serial port
+    NoHardware,      // a device node without a serial port behind it
+    NotATerminal,    // something that is not a serial port (/dev/null, a file)
     PermissionDenied,
     Held,            // another program has it
 };
 
 // Looks at the device after an opening failed: existence, kind, access
-// rights, lock files. Never opens the device.
+// rights, exclusive use. May open it without blocking to ask whether it is
+// a terminal; never writes to it and never makes it the controlling terminal.
 PortTrouble diagnosePort(const std::string& devicePath);
+
+// What a user may do about a port that refused them, from the device's
+// owner, group and mode and the user's groups.
+struct PortAccess {
+    std::string group;           // name of the device's group ("dialout"), or its number
+    bool groupMayUse = false;    // the group has read and write permission
+    bool userInGroup = false;    // the user database lists the user in that group
+    bool sessionHasGroup = false;  // this process already runs with the group
+};
+PortAccess portAccess(const std::string& devicePath);
+
+// The permission message: the adduser advice only where joining the group
+// would help.
+std::string permissionMessage(const std::string& devicePath, const PortAccess& access);
 
 // The message for the technician, with what to do about it.
 std::string portTroubleMessage(PortTrouble trouble, const std::string& devicePath);

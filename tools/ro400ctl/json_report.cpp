@@ -1,0 +1,55 @@
+#include "tools/ro400ctl/json_report.h"
+
+#include <QJsonDocument>
+
+namespace ro400::ctl {
+
+IdentificationFacts identificationFacts(const Identification& id)
+{
+    IdentificationFacts facts;
+    facts.model = modelDesignation(id);
+    facts.lineMonitor = id.lineMonitor;
+    facts.output = id.adjustable ? "adjustable" : "fixed";
+    if (id.adjustable) {
+        facts.mainsSystemText = "not used (adjustable output; limits refer to 445 V)";
+    } else if (id.systemReported) {
+        facts.mainsSystem = id.reportedSystem;
+        facts.mainsSystemText = std::to_string(id.reportedSystem) + " V";
+    } else {
+        facts.mainsSystemText = "not reported";
+    }
+    return facts;
+}
+
+QJsonValue jsonText(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+QJsonValue jsonTextOrNull(const std::string& text)
+{
+    if (text.empty() || text == "-")
+        return QJsonValue::Null;
+    return jsonText(text);
+}
+
+void addIdentification(QJsonObject& json, const IdentificationFacts& facts)
+{
+    json["model"] = jsonTextOrNull(facts.model);
+    json["line_monitor"] = facts.lineMonitor;
+    json["output"] = jsonText(facts.output);
+    json["mains_system"] = facts.mainsSystem ? QJsonValue(*facts.mainsSystem) : QJsonValue::Null;
+}
+
+void printJsonReport(std::ostream& out, QJsonObject json, const std::string& command,
+                     const Outcome& outcome)
+{
+    json["command"] = jsonText(command);
+    json["ok"] = outcome.ok();
+    json["status"] = outcome.status;
+    if (!outcome.message.empty())
+        json["error"] = jsonText(outcome.message);
+    out << QJsonDocument(json).toJson(QJsonDocument::Indented).toStdString() << std::flush;
+}
+
+}  // namespace ro400::ctl
