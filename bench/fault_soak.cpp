@@ -21,10 +21,10 @@
 #include "device/identification.h"
 #include "device/readout.h"
 #include "device/write_message.h"
-#include "process_usage.h"
-#include "pty_server.h"
+#include "bench/process_usage.h"
+#include "sim/pty_server.h"
 #include "serial/serial_link.h"
-#include "soak_expectation.h"
+#include "bench/soak_expectation.h"
 
 using namespace ro400;
 using namespace ro400::bench;

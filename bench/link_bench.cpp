@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "pty_server.h"
+#include "sim/pty_server.h"
 #include "serial/serial_link.h"
 
 using namespace ro400;

@@ -1,4 +1,4 @@
-#include "soak_expectation.h"
+#include "bench/soak_expectation.h"
 
 namespace ro400::bench {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "fuzz_check.h"
+#include "fuzz/fuzz_check.h"
 #include "main/config_file.h"
 #include "main/config_file_reader.h"
 

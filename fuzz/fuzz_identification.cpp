@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "device/identification.h"
-#include "fuzz_check.h"
+#include "fuzz/fuzz_check.h"
 
 using namespace ro400;
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "device/readout.h"
-#include "fuzz_check.h"
+#include "fuzz/fuzz_check.h"
 
 using namespace ro400;
 

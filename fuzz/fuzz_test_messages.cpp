@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "device/test_messages.h"
-#include "fuzz_check.h"
+#include "fuzz/fuzz_check.h"
 
 using namespace ro400;
 

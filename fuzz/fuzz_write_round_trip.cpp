@@ -9,9 +9,9 @@
 #include "device/identification.h"
 #include "device/readout.h"
 #include "device/write_message.h"
-#include "fuzz_check.h"
-#include "fuzz_input.h"
-#include "simulated_supply.h"
+#include "fuzz/fuzz_check.h"
+#include "fuzz/fuzz_input.h"
+#include "sim/simulated_supply.h"
 
 using namespace ro400;
 using ro400::fuzz::FuzzInput;

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "simulated_supply.h"
+#include "sim/simulated_supply.h"
 
 namespace ro400::sim {
 

@@ -4,7 +4,7 @@
 #include <iostream>
 #include <string>
 
-#include "sim_options.h"
+#include "sim/sim_options.h"
 
 int main(int argc, char** argv)
 {

@@ -8,8 +8,8 @@
 #include <string>
 #include <thread>
 
-#include "faults.h"
-#include "simulated_supply.h"
+#include "sim/faults.h"
+#include "sim/simulated_supply.h"
 
 namespace ro400::sim {
 

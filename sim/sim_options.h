@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "pty_server.h"
+#include "sim/pty_server.h"
 
 namespace ro400::sim {
 

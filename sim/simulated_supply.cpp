@@ -1,4 +1,6 @@
-#include "simulated_supply.h"
+#include "sim/simulated_supply.h"
+
+#include <algorithm>
 
 namespace ro400::sim {
 
@@ -119,6 +121,7 @@ Reply SimulatedSupply::readOutReply() const
         b.push_back(static_cast<std::uint8_t>(c.inputMinOffset & 0xFF));
         b.push_back(static_cast<std::uint8_t>(c.inputMaxOffset & 0xFF));
     }
+    std::copy_n(rawReadOutHead_.begin(), std::min(rawReadOutHead_.size(), b.size()), b.begin());
     const int checkIndex = static_cast<int>(b.size());
     b.push_back(xorOf(b, 0, b.size() - 1));
     b.insert(b.end(), model_.version.begin(), model_.version.end());

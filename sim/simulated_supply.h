@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string>
 
-#include "supply_model.h"
+#include "sim/supply_model.h"
 
 namespace ro400::sim {
 
@@ -44,6 +44,10 @@ public:
     // For faults that change what the supply keeps.
     void replaceConfig(const StoredConfig& config) { config_ = config; }
     const SupplyModel& model() const { return model_; }
+    // A supply whose memory holds what no configuration gives (packed
+    // digits above 9): its read-out begins with these bytes as they are,
+    // the check byte made to fit.
+    void setRawReadOutHead(Bytes head) { rawReadOutHead_ = std::move(head); }
 
     Reply identificationReply() const;
     Reply readOutReply() const;
@@ -55,6 +59,7 @@ private:
 
     SupplyModel model_;
     StoredConfig config_;
+    Bytes rawReadOutHead_;
     Bytes pending_;
     std::vector<Request> requests_;
 };

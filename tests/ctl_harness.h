@@ -9,10 +9,10 @@
 #include <memory>
 #include <sstream>
 
-#include "ctl_commands.h"
-#include "exit_status.h"
+#include "tools/ro400ctl/ctl_commands.h"
+#include "tools/ro400ctl/exit_status.h"
 #include "main/config_file.h"
-#include "pty_server.h"
+#include "sim/pty_server.h"
 
 struct CtlRun {
     int status = -1;

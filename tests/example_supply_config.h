@@ -2,7 +2,7 @@
 // The stored configuration behind the worked read-out example: bytes 0..12
 // 01 23 45 12 83 DC 3F 38 C0 80 81 C4 3C.
 
-#include "supply_model.h"
+#include "sim/supply_model.h"
 
 inline ro400::sim::StoredConfig exampleSupplyConfig()
 {

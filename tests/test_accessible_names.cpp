@@ -10,7 +10,7 @@
 #include <QSlider>
 #include <QtTest>
 
-#include "control_lookup.h"
+#include "tests/control_lookup.h"
 
 #include "app/program_windows.h"
 #include "instructions/instructions_flag.h"

@@ -11,8 +11,10 @@
 #include "instructions/anleitung.h"
 #include "instructions/instructions_flag.h"
 #include "main/runtime_flags.h"
+#include "tests/test_data.h"
 
 using namespace ro400;
+using namespace ro400::testing;
 
 namespace {
 
@@ -69,52 +71,12 @@ private slots:
         QTest::addColumn<QString>("property");
         QTest::addColumn<QString>("german");
         QTest::addColumn<QString>("english");
-        auto row = [](const char* control, const char* property, const char* german, const char* english) {
-            QTest::addRow("%s %s", control, property) << QString(control) << QString(property)
-                                                       << QString::fromUtf8(german) << QString::fromUtf8(english);
-        };
-        row("anleitung", "windowTitle", "Anleitung", "Instructions");
-        row("bst_a", "text", "Betriebsstundensignalgeber [h]", "Maintenance interval [hrs]");
-        row("min_uin_a", "text", "minimale Eingangsspannung [V]", "Min. input voltage threshold [V]");
-        row("max_uin_a", "text", "maximale Eingangsspannung [V]", "Max. input voltage threshold [V]");
-        row("ueab_time_a", "text", "Überstromabschaltzeit [s]", "Over-current switch off time [s]");
-        row("port_a", "text", "Bitte Port wählen", "Select port");
-        row("prog_a", "text", "Programmierung erlauben", "Programming allowed");
-        row("Button1_a", "text", "Konfiguration laden", "Load configuration");
-        row("ZELKO_a", "text", "Werkseinstellung", "Factory settings");
-        row("f4_a", "text", "Gerätefehler", "Hardware fault");
-        row("f9_a", "text", "Drehfeldrichtung links", "Rotating field left");
-        row("f13_a", "text", "Ausgang invertieren", "Output inverted");
-        row("uout_text_l", "text", "Ausgangsspannung", "Output voltage");
-        row("Port4_a", "text", "Port4", "Port4");
-        row("Label8", "text", "Line Monitor integriert", "");
-        row("Label1", "text", "Ändern der Ausgangsspannung", "");
-        row("hinweis", "text",
-            "Konfigurationssoftware, zur Parametrierung der Stromversorgungen         KT(A)N 400 und KT(A)M 400",
-            "Software for configuration of power supplies KT(A)N 400 and KT(A)M 400");
-        row("fus_a", "items", "Konstantstrom|Fuse Mode", "Constant current|Fuse mode");
-        row("fus_a", "currentIndex", "0", "0");
-        row("ueberschrift", "text", "Anleitung", "For instructions");
-        row("z1", "text", "Für Erläuterungen der Bedienung dieser Software klicken Sie bitte mit der linken",
-            "Please click on the respective area for explanation with the left mouse button. ");
-        row("z2", "text", "Maustaste auf das jeweilige Feld", "");
-        row("bst", "toolTip",
-            "Intervall von Betriebsstunden, bis der Signalausgang für eine Sekunde von 0V auf Uout umschaltet. "
-            "Die Umschaltung erfolgt zyklisch alle eingestellten Betriebsstunden.",
-            "This counter shows at which time the related signal output switched from 0V to Uout for one "
-            "second. This switching is periodical in dependence of the adjusted counter.");
-        row("pgood", "toolTip",
-            "Bei Unterschreiten dieses Schwellwertes wird der Fehler signalisiert \"Ausgangsspannung unterhalb Power Good\"",
-            "Activated a fault, if the output voltage is lower than the adjusted threshold.");
-        row("uab_a", "toolTip", "Anzahl von Sekunden, bis die Stromversorgung bei Überstrom in den Fuse Mode wechselt",
-            "Time setting to change from the constant current mode in seconds (e.g. approx. 110% Irated) to the fuse mode.");
-        row("umin", "toolTip",
-            "Bei Unterschreiten dieses Schwellwertes wird die Warnung signalisiert \"Eingangsspannung zu niedrig\"",
-            "Activated a warning, if the input voltage is lower than the adjusted threshold");
-        row("umax", "toolTip",
-            "Bei Überschreiten dieses Schwellwertes wird die Warnung signalisiert \"Eingangsspannung zu hoch\"",
-            "Activated a warning, if the input voltage is higer than the adjusted threshold");
-        row("TrackBar1", "toolTip", "veränderbare Ausgangsspannung", "Adjustable output voltage");
+        // Rows from tests/data/instructions_texts.tsv.
+        for (const QStringList& record : tabSeparatedRecords("instructions_texts.tsv")) {
+            QCOMPARE(record.size(), 4);
+            QTest::addRow("%s %s", qPrintable(record[0]), qPrintable(record[1]))
+                << record[0] << record[1] << record[2] << record[3];
+        }
     }
 
     // The window is created hidden; its timer alone brings the texts.
@@ -165,7 +127,7 @@ private slots:
         const QStringList explanation = areaTexts(w);
         QCOMPARE(explanation.first(), QString("Betriebsstundensignalgeber"));
 
-        QSignalSpy ticks(w.Timer1, &QTimer::timeout);
+        QSignalSpy ticks(w.findChild<QTimer*>("Timer1"), &QTimer::timeout);
         QTRY_VERIFY(ticks.count() >= 3);
 
         QCOMPARE(areaTexts(w), explanation);

@@ -49,8 +49,9 @@ private slots:
         QVERIFY(!w.isVisible());
         QCOMPARE(w.size(), QSize(1007, 673));
         QCOMPARE(w.minimumSize(), w.maximumSize());
-        QVERIFY(w.Timer1->isActive());  // runs while hidden too
-        QCOMPARE(w.Timer1->interval(), 100);
+        auto* timer = w.findChild<QTimer*>("Timer1");
+        QVERIFY(timer->isActive());  // runs while hidden too
+        QCOMPARE(timer->interval(), 100);
         QVERIFY(!hidden(w, "Image1"));
         QVERIFY(hidden(w, "vexa_logo3"));
         w.show();  // the banner is there once the window shows
@@ -150,7 +151,7 @@ private slots:
 
         const ConfigSnapshot before = lcd.snapshot();
         const QString status = lcd.findChild<QLabel*>("Label9")->text();
-        const auto configPresent = lcd.config_present;
+        const int configPresent = lcd.runTimeView().config_present;
         const auto topLevel = QApplication::topLevelWidgets().size();
 
         for (const char* button : {"Button1_a", "BTNexit_a", "ZELKO_a"})
@@ -166,8 +167,8 @@ private slots:
 
         QVERIFY(lcd.snapshot() == before);
         QCOMPARE(lcd.findChild<QLabel*>("Label9")->text(), status);
-        QCOMPARE(lcd.config_present, configPresent);
-        QVERIFY(!lcd.Timer1->isActive());  // no exchange started
+        QCOMPARE(lcd.runTimeView().config_present, configPresent);
+        QVERIFY(!lcd.findChild<QTimer*>("Timer1")->isActive());  // no exchange started
         QCOMPARE(english_active, std::uint8_t(0));
         QCOMPARE(instructions_language_current, std::uint8_t(1));
         QCOMPARE(QApplication::topLevelWidgets().size(), topLevel);

@@ -16,7 +16,7 @@
 #include "params/signal_boxes.h"
 #include "widgets/prog_check_box.h"
 #include "widgets/track_bar.h"
-#include "window_fixture.h"
+#include "tests/window_fixture.h"
 
 using namespace ro400;
 using namespace ro400::testing;
@@ -97,14 +97,14 @@ class TestConfigFileWindow : public QObject {
     Q_OBJECT
     WindowFixture w;
     std::unique_ptr<QTemporaryDir> folder;  // a fresh one for every test
-    Tlcd& lcd() { return *w.window; }
+    Tlcd& lcd() { return w.lcd(); }
     QTemporaryDir& dir() { return *folder; }
 
-    // Sets the controls as a technician and a supply would leave them.
-    void setUp(const ConfigSnapshot& c)
+    // Sets the controls as a technician and a supply of this mains system
+    // would leave them.
+    void setUp(const ConfigSnapshot& c, int system)
     {
-        lcd().line_monitor_present = c.lineMonitorPresent ? 1 : 0;
-        lcd().output_fixed = c.outputFixed ? -1 : 0;
+        identify(c, system);
         for (auto [name, text] : {std::pair{"bst", c.bst}, {"pgood", c.pgood}, {"uab", c.uab},
                                   {"umin", c.umin}, {"umax", c.umax}})
             Tlcd::setFieldText(w.field(name), QString::fromStdString(text));
@@ -122,6 +122,14 @@ class TestConfigFileWindow : public QObject {
         QCOMPARE(lcd().snapshot(), c);
     }
 
+    // A supply that reports this configuration's line monitor, output and
+    // mains system; none for the window's start (adjustable, 400 V).
+    void identify(const ConfigSnapshot& c, int system)
+    {
+        if (c.lineMonitorPresent || c.outputFixed || system != 400)
+            w.loadFrom(supplyFlags(c.lineMonitorPresent, c.outputFixed ? system : 445));
+    }
+
 private slots:
     void init()
     {
@@ -131,7 +139,7 @@ private slots:
     }
     void cleanup()
     {
-        w.window.reset();
+        w.stop();
         folder.reset();
     }
 
@@ -144,7 +152,7 @@ private slots:
         c.prog = Tick::Ticked;
         c.trackBar = 245;
         c.spgEnabled = false;
-        setUp(c);
+        setUp(c, 400);
         const QString path = dir().filePath("example.txt");
         lcd().saveFile(path);
         QCOMPARE(w.errors, QStringList{});
@@ -168,8 +176,8 @@ private slots:
         QCOMPARE(bar->value(), 245);
         QCOMPARE(w.child<QLabel>("Uout")->text(), QStringLiteral("24,5 Vdc"));
         QCOMPARE(w.child<QComboBox>("fus")->itemText(1), QStringLiteral("Fuse Mode"));
-        QCOMPARE(int(lcd().config_present), 1);
-        QCOMPARE(int(lcd().voltage_system), 400);
+        QCOMPARE(lcd().runTimeView().config_present, 1);
+        QCOMPARE(lcd().runTimeView().voltage_system, 400);
         QCOMPARE(w.shownMarks(), QStringList{});
     }
 
@@ -190,8 +198,15 @@ private slots:
         c.umax = "560";  // valid on a 500 V system, kept by the file
         c.boxes[signalBoxIndex("port1_byte1_08")] = true;
         c.boxes[signalBoxIndex("spg4")] = true;
-        c.trackBar = 289;
+        // A 500 V system is reported by fixed-output supplies, whose files
+        // carry no set point.
+        c.outputFixed = true;
         QTest::newRow("500 V with line monitor, umax 560") << c << 500;
+        c.outputFixed = false;
+        c.umin = "385";
+        c.umax = "505";
+        c.trackBar = 289;
+        QTest::newRow("adjustable with line monitor, set point 28,9") << c << 445;
         c = ConfigSnapshot{};
         c.bst = "0";
         c.pgood = "25.0";
@@ -208,24 +223,23 @@ private slots:
     {
         QFETCH(ConfigSnapshot, config);
         QFETCH(int, system);
-        lcd().voltage_system = std::int16_t(system);
-        setUp(config);
+        setUp(config, system);
         const QString path = dir().filePath("round.txt");
         lcd().saveFile(path);
         QCOMPARE(w.errors, QStringList{});
 
         // A fresh window, as after a new start of the program.
         w.start();
-        lcd().voltage_system = std::int16_t(system);
+        identify(config, system);
         lcd().openFile(path);
         QCOMPARE(w.errors, QStringList{});
-        QCOMPARE(int(lcd().config_present), 1);
+        QCOMPARE(lcd().runTimeView().config_present, 1);
         ConfigSnapshot expected = config;
         if (expected.fusIndex == 1 && expected.uab.empty())
             expected.uab = "0";
         QCOMPARE(lcd().snapshot(), expected);
         lcd().check_befor_senden();
-        QCOMPARE(int(lcd().input_error), 0);
+        QCOMPARE(lcd().runTimeView().input_error, 0);
     }
 
     void rejectedFileResetsTheFields_data()
@@ -250,11 +264,10 @@ private slots:
         QFETCH(QByteArray, file);
         QFETCH(QString, uab);
         QFETCH(int, trackBar);
-        QTest::mouseClick(w.child<QPushButton>("ZELKO"), Qt::LeftButton);
+        // A 500 V supply with line monitor, loaded: its fields are filled,
+        // none came from a file or the factory settings.
+        w.loadFrom(kFixed500 | kLineMonitor);
         Tlcd::setFieldText(w.field("uab"), "7");
-        lcd().voltage_system = 500;
-        lcd().line_monitor_present = 1;
-        lcd().config_present = 0;
         w.box("port1_byte1_40")->setChecked(true);
         const QString path = dir().filePath("bad.txt");
         writeAll(path, file);
@@ -272,9 +285,9 @@ private slots:
         QVERIFY(w.field("uab")->isHidden());
         QCOMPARE(w.field("uab")->text(), uab);
         QCOMPARE(w.child<TrackBar>("TrackBar1")->value(), trackBar);
-        QCOMPARE(int(lcd().line_monitor_present), 0);
-        QCOMPARE(int(lcd().voltage_system), 400);
-        QCOMPARE(int(lcd().config_present), 0);
+        QCOMPARE(lcd().runTimeView().line_monitor_present, 0);
+        QCOMPARE(lcd().runTimeView().voltage_system, 400);
+        QCOMPARE(lcd().runTimeView().config_present, 0);
         QCOMPARE(w.shownMarks(), QStringList{});
         for (const char* limit : {"umin", "umax"}) {
             QCOMPARE(w.field(limit)->text(), QString());
@@ -359,7 +372,7 @@ private slots:
         auto* status = w.child<QLabel>("Label9");
         QVERIFY(!status->isHidden());
         QCOMPARE(status->text(), QStringLiteral("Bitte alle Felder korrekt ausfüllen"));
-        QCOMPARE(int(lcd().input_error), 1);
+        QCOMPARE(lcd().runTimeView().input_error, 1);
         QVERIFY(w.shownMarks().contains("bst_warnung"));
         QVERIFY(!QFile::exists(path));
     }

@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QRegularExpression>
 
-#include "config_sources.h"
-#include "ctl_harness.h"
+#include "tools/ro400ctl/config_sources.h"
+#include "tests/ctl_harness.h"
 
 using namespace ro400;
 using namespace ro400::sim;

@@ -3,7 +3,7 @@
 #include <QRegularExpression>
 #include <QSerialPort>
 
-#include "ctl_harness.h"
+#include "tests/ctl_harness.h"
 
 using namespace ro400;
 using namespace ro400::sim;

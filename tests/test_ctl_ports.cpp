@@ -7,8 +7,8 @@
 #include <grp.h>
 #include <sys/stat.h>
 
-#include "ctl_harness.h"
-#include "port_choice.h"
+#include "tests/ctl_harness.h"
+#include "tools/ro400ctl/port_choice.h"
 
 using namespace ro400;
 using namespace ro400::sim;

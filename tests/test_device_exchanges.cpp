@@ -5,18 +5,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
-#include "example_supply_config.h"
+#include "tests/example_supply_config.h"
 
-#include "control_lookup.h"
-
-#include "app/program_windows.h"
-#include "hex_bytes.h"
+#include "tests/hex_bytes.h"
 #include "main/runtime_flags.h"
-#include "pty_server.h"
-#include "serial/port_names.h"
 #include "widgets/track_bar.h"
+#include "tests/window_fixture.h"
 
 using namespace ro400;
 using sim::RequestKind;
@@ -55,35 +52,31 @@ QColor textColour(QWidget* w) { return w->palette().color(QPalette::WindowText);
 class TestDeviceExchanges : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<ProgramWindows> windows;
-    std::unique_ptr<sim::PtyServer> supply;
+    testing::WindowFixture w;
 
-    Tlcd& lcd() { return windows->lcd; }
-    template <typename T> T* child(const char* name) { return controlOf<T>(&lcd(), name); }
-    QString textOf(const char* name)
-    {
-        if (auto* field = lcd().findChild<QLineEdit*>(QString::fromLatin1(name)))
-            return field->text();
-        return child<QLabel>(name)->text();
-    }
-    void click(const char* button) { QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton); }
+    Tlcd& lcd() { return w.lcd(); }
+    template <typename T> T* child(const char* name) { return w.child<T>(name); }
+    QString textOf(const char* name) { return w.textOf(name); }
+    void click(const char* button) { w.click(button); }
     void type(const char* field, const QString& text) { child<QLineEdit>(field)->setText(text); }
+    bool timerActive(const char* name) { return w.timer(name)->isActive(); }
 
-    // Starts the simulated supply and points the window's port at it.
-    void connectSupply(const sim::SupplyModel& m, const sim::StoredConfig& c = {})
+    // Starts the simulated supply on COM1.
+    void connectSupply(const sim::SupplyModel& m, const sim::StoredConfig& c = {},
+                       sim::FaultPlan faults = {})
     {
-        supply = std::make_unique<sim::PtyServer>(sim::SimulatedSupply(m, c), sim::ServerOptions{});
-        std::string error;
-        QVERIFY2(supply->start(&error), error.c_str());
-        usePort(supply->devicePath());
+        w.serveSupply(sim::SimulatedSupply(m, c), faults);
     }
-    // COM1, the first item of the port list, opens the supply's terminal.
-    void usePort(const std::string& path)
+
+    // Saves the fields and opens them again, so they count as a file's.
+    void fieldsFromAFile()
     {
-        PortMap ports;
-        ports.map(1, path);
-        lcd().setPortMap(ports);
-        child<QComboBox>("comport")->setCurrentIndex(0);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("fields.txt");
+        lcd().saveFile(path);
+        lcd().openFile(path);
+        QCOMPARE(w.errors, QStringList{});
+        QCOMPARE(lcd().runTimeView().config_present, 1);
     }
 
     // Fields a Send accepts: the factory settings of a 400 V supply.
@@ -103,20 +96,8 @@ class TestDeviceExchanges : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        windows = std::make_unique<ProgramWindows>();
-        QVERIFY(QTest::qWaitForWindowExposed(&lcd()));
-        QTRY_VERIFY(!lcd().Timer2->isActive());  // start-up tick done
-        // The machine's own serial ports play no part.
-        lcd().findPorts = [] { return std::vector<PortDescription>{}; };
-        lcd().refreshPortList();
-    }
-    void cleanup()
-    {
-        windows.reset();
-        supply.reset();
-    }
+    void init() { w.start(); }
+    void cleanup() { w.stop(); }
 
     void identificationOnLoad_data()
     {
@@ -147,11 +128,11 @@ private slots:
         connectSupply(model);
         click("Button1");
 
-        QCOMPARE(kinds(supply->requests()),
+        QCOMPARE(kinds(w.supply->requests()),
                  (QList<RequestKind>{RequestKind::Identification, RequestKind::ReadOut}));
-        QCOMPARE(supply->requests()[0].bytes, hexBytes("FFFF"));
-        QCOMPARE(supply->requests()[1].bytes, hexBytes("F8"));
-        QCOMPARE(lcd().line_monitor_present, lineMonitor);
+        QCOMPARE(w.supply->requests()[0].bytes, hexBytes("FFFF"));
+        QCOMPARE(w.supply->requests()[1].bytes, hexBytes("F8"));
+        QCOMPARE(lcd().runTimeView().line_monitor_present, lineMonitor);
         QTEST(textOf("Label8"), "label8");
         QVERIFY(child<QLabel>("Label8")->isVisible());
         QCOMPARE(child<QLineEdit>("umin")->isVisible(), lineMonitor == 1);
@@ -167,7 +148,7 @@ private slots:
             QCOMPARE(textColour(child<QLabel>("Uout")), kGrey);
         QCOMPARE(child<QComboBox>("fus")->itemText(0), QStringLiteral("Konstantstrom"));
         QTEST(child<QComboBox>("fus")->itemText(1), "fusSecond");
-        QTEST(int(lcd().voltage_system), "voltageSystem");
+        QTEST(lcd().runTimeView().voltage_system, "voltageSystem");
         QTEST(textOf("modell"), "modell");
         QTEST(textOf("Label9"), "status");
         QVERIFY(child<QLabel>("Label9")->isVisible());
@@ -176,21 +157,17 @@ private slots:
 
     void unusableIdentificationRetries()
     {
-        sim::ServerOptions options;
-        options.faults.fault = sim::Fault::WrongCheck;
-        supply = std::make_unique<sim::PtyServer>(sim::SimulatedSupply(model(0x85)), options);
-        QVERIFY(supply->start());
-        usePort(supply->devicePath());
+        connectSupply(model(0x85), {}, {sim::Fault::WrongCheck});
         const QString label8 = textOf("Label8");
         click("Button1");
 
-        QCOMPARE(kinds(supply->requests()), QList<RequestKind>{RequestKind::Identification});
-        QVERIFY(lcd().Timer1->isActive());
+        QCOMPARE(kinds(w.supply->requests()), QList<RequestKind>{RequestKind::Identification});
+        QVERIFY(timerActive("Timer1"));
         // Nothing of the model was taken over.
         QCOMPARE(textOf("Label8"), label8);
         QCOMPARE(textOf("modell"), QString());
-        QCOMPARE(int(lcd().voltage_system), 400);
-        QCOMPARE(lcd().line_monitor_present, 0);
+        QCOMPARE(lcd().runTimeView().voltage_system, 400);
+        QCOMPARE(lcd().runTimeView().line_monitor_present, 0);
         QVERIFY(child<QLineEdit>("umin")->isVisible());
         QCOMPARE(textOf("bst"), QString());
     }
@@ -238,8 +215,8 @@ private slots:
         QTEST(textOf("sw"), "sw");
         QTEST(textOf("Uout"), "uout");
         QTEST(child<TrackBar>("TrackBar1")->value(), "track");
-        QVERIFY(!lcd().Timer1->isActive());
-        QVERIFY(lcd().Timer3->isActive());
+        QVERIFY(!timerActive("Timer1"));
+        QVERIFY(timerActive("Timer3"));
         for (const char* mark : {"bst_warnung", "pgood_warnung", "fus0_warnung", "fus_warnung",
                                  "umin_warnung", "umax_warnung"})
             QVERIFY2(!child<QLabel>(mark)->isVisible(), mark);
@@ -250,20 +227,15 @@ private slots:
     // 40 ms after its request. Only that one is shown.
     void aStaleReadOutQueuedBeforeTheRequestIsNotShown()
     {
-        supply = std::make_unique<sim::PtyServer>(
-            sim::SimulatedSupply(model(0x85), exampleConfig()),
-            sim::ServerOptions{false, {sim::Fault::StaleReadOut, 0, 40}, {}});
-        std::string error;
-        QVERIFY2(supply->start(&error), error.c_str());
-        usePort(supply->devicePath());
+        connectSupply(model(0x85), exampleConfig(), {sim::Fault::StaleReadOut, 0, 40});
         click("Button1");
 
         QCOMPARE(textOf("bst"), QStringLiteral("12345"));
         QCOMPARE(textOf("uab"), QStringLiteral("123"));
         QCOMPARE(textOf("pgood"), QStringLiteral("22,0"));
         QCOMPARE(textOf("umin"), QStringLiteral("340"));
-        QVERIFY(!lcd().Timer1->isActive());
-        QCOMPARE(kinds(supply->requests()), (QList<RequestKind>{RequestKind::Identification,
+        QVERIFY(!timerActive("Timer1"));
+        QCOMPARE(kinds(w.supply->requests()), (QList<RequestKind>{RequestKind::Identification,
                                                                 RequestKind::ReadOut}));
     }
 
@@ -288,16 +260,13 @@ private slots:
         QFETCH(QByteArray, mark);
         QFETCH(QByteArray, otherField);
         QFETCH(QString, otherText);
-        connectSupply(model(0x85), exampleConfig());
-        // The worked example read-out with other leading bytes and its check byte.
-        Bytes reply = hexBytes("0123451283DC3F38C08081C43C14312E30370000000000000000000000E402");
-        const Bytes head = hexBytes(bytes0to4.constData());
-        std::copy(head.begin(), head.end(), reply.begin());
-        reply[13] = xorOf(reply, 0, 12);
-        lcd().line_monitor_present = 1;
-        lcd().voltage_system = 400;
-        lcd().device_reply = reply;
-        lcd().laden_ausfuehren();
+        // The worked example read-out with other leading bytes.
+        sim::SimulatedSupply supplied(model(0x85), exampleConfig());
+        supplied.setRawReadOutHead(hexBytes(bytes0to4.constData()));
+        w.serveSupply(std::move(supplied));
+        click("Button1");
+        QCOMPARE(kinds(w.supply->requests()),
+                 (QList<RequestKind>{RequestKind::Identification, RequestKind::ReadOut}));
 
         QCOMPARE(textOf(field.constData()), QString());
         QVERIFY(child<QLabel>(mark.constData())->isVisible());
@@ -306,7 +275,7 @@ private slots:
 
         click("BTNexit");
         QCOMPARE(textOf("Label9"), QStringLiteral("Bitte alle Felder korrekt ausfüllen"));
-        QVERIFY(supply->requests().empty());
+        QCOMPARE(w.supply->requests().size(), std::size_t(2));  // nothing after the Load
         child<QLabel>("Label9")->clear();
         lcd().save();  // refused before any dialog opens
         QCOMPARE(textOf("Label9"), QStringLiteral("Bitte alle Felder korrekt ausfüllen"));
@@ -357,13 +326,13 @@ private slots:
         }
         click("BTNexit");
 
-        QCOMPARE(kinds(supply->requests()),
+        QCOMPARE(kinds(w.supply->requests()),
                  (QList<RequestKind>{RequestKind::Identification, RequestKind::Write}));
-        QCOMPARE(toHex(supply->requests()[1].bytes), message);
+        QCOMPARE(toHex(w.supply->requests()[1].bytes), message);
         QCOMPARE(textOf("Label9"), QString::fromUtf8("Übertragung erfolgreich!"));
         QCOMPARE(textColour(child<QLabel>("Label9")), QColor(0, 0, 0));
-        QVERIFY(!lcd().Timer1->isActive());
-        QVERIFY(lcd().Timer3->isActive());
+        QVERIFY(!timerActive("Timer1"));
+        QVERIFY(timerActive("Timer3"));
     }
 
     // The success message is black, except on a dark window background,
@@ -392,7 +361,7 @@ private slots:
         auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
 
         connectSupply(model(0x85));
-        lcd().showStatus("Datei fehlerhaft!", "incorrect file", TextColour::Red);
+        lcd().showStatus({"Datei fehlerhaft!", "incorrect file"}, TextColour::Red);
         fillFactoryFields();
         click("BTNexit");
 
@@ -402,19 +371,15 @@ private slots:
 
     void unacknowledgedWriteRetries()
     {
-        sim::ServerOptions options;
-        options.faults.fault = sim::Fault::BadAck;
-        supply = std::make_unique<sim::PtyServer>(sim::SimulatedSupply(model(0x85)), options);
-        QVERIFY(supply->start());
-        usePort(supply->devicePath());
+        connectSupply(model(0x85), {}, {sim::Fault::BadAck});
         fillFactoryFields();
         click("BTNexit");
 
-        QCOMPARE(kinds(supply->requests()),
+        QCOMPARE(kinds(w.supply->requests()),
                  (QList<RequestKind>{RequestKind::Identification, RequestKind::Write}));
-        QVERIFY(lcd().Timer1->isActive());
+        QVERIFY(timerActive("Timer1"));
         QVERIFY(textOf("Label9") != QString::fromUtf8("Übertragung erfolgreich!"));
-        QVERIFY(!lcd().Timer3->isActive());
+        QVERIFY(!timerActive("Timer3"));
     }
 
     void sendOfTheOtherMainsSystemIsRefused()
@@ -422,15 +387,15 @@ private slots:
         // E4 03 87 60: line monitor, fixed output, 10 A, 500 V reported.
         connectSupply(model(0x87));
         fillFactoryFields();
-        lcd().config_present = 1;  // the fields came from a 400 V file
+        fieldsFromAFile();  // the fields came from a 400 V file
         click("BTNexit");
 
-        QCOMPARE(kinds(supply->requests()), QList<RequestKind>{RequestKind::Identification});
+        QCOMPARE(kinds(w.supply->requests()), QList<RequestKind>{RequestKind::Identification});
         QCOMPARE(textOf("umin"), QString());
         QCOMPARE(textOf("umax"), QString());
         QVERIFY(child<QLabel>("umin_warnung")->isVisible());
         QVERIFY(child<QLabel>("umax_warnung")->isVisible());
-        QCOMPARE(int(lcd().voltage_system), 500);
+        QCOMPARE(lcd().runTimeView().voltage_system, 500);
         QCOMPARE(textColour(child<QLabel>("Label9")), kRed);
         QVERIFY(child<QLabel>("Label9")->isVisible());
     }
@@ -439,12 +404,12 @@ private slots:
     {
         connectSupply(model(0x87), exampleConfig());
         fillFactoryFields();
-        lcd().config_present = 1;
+        fieldsFromAFile();
         click("Button1");
 
-        QCOMPARE(kinds(supply->requests()),
+        QCOMPARE(kinds(w.supply->requests()),
                  (QList<RequestKind>{RequestKind::Identification, RequestKind::ReadOut}));
-        QCOMPARE(int(lcd().voltage_system), 500);
+        QCOMPARE(lcd().runTimeView().voltage_system, 500);
         QCOMPARE(textOf("umin"), QStringLiteral("440"));
         QCOMPARE(textOf("umax"), QStringLiteral("560"));
         QVERIFY(!child<QLabel>("umin_warnung")->isVisible());
@@ -456,29 +421,29 @@ private slots:
         type("bst", "");
         click("BTNexit");
 
-        QVERIFY(supply->requests().empty());
+        QVERIFY(w.supply->requests().empty());
         QCOMPARE(textOf("Label9"), QString::fromUtf8("Bitte alle Felder korrekt ausfüllen"));
         QCOMPARE(textColour(child<QLabel>("Label9")), kRed);
         QVERIFY(child<QLabel>("bst_warnung")->isVisible());
-        QVERIFY(!lcd().Timer1->isActive());
+        QVERIFY(!timerActive("Timer1"));
     }
 
     void factorySettingsForAnotherMainsSystemAreRefused()
     {
         // Factory settings of the 400 V system, then a 500 V supply.
         click("ZELKO");
-        QCOMPARE(lcd().config_present, 1);
+        QCOMPARE(lcd().runTimeView().config_present, 1);
         connectSupply(model(0x87));
         click("BTNexit");
 
-        QCOMPARE(kinds(supply->requests()), QList<RequestKind>{RequestKind::Identification});
+        QCOMPARE(kinds(w.supply->requests()), QList<RequestKind>{RequestKind::Identification});
         QCOMPARE(textOf("umin"), QString());
         QVERIFY(child<QLabel>("umax_warnung")->isVisible());
         // Re-entering limits of the 500 V system lets the next Send through.
         type("umin", "470");
         type("umax", "530");
         click("BTNexit");
-        QCOMPARE(kinds(supply->requests()),
+        QCOMPARE(kinds(w.supply->requests()),
                  (QList<RequestKind>{RequestKind::Identification, RequestKind::Identification,
                                      RequestKind::Write}));
         QCOMPARE(textOf("Label9"), QString::fromUtf8("Übertragung erfolgreich!"));
@@ -491,11 +456,11 @@ private slots:
         QCOMPARE(textOf("bst"), QStringLiteral("12345"));
         click("BTNexit");
 
-        QCOMPARE(kinds(supply->requests()),
+        QCOMPARE(kinds(w.supply->requests()),
                  (QList<RequestKind>{RequestKind::Identification, RequestKind::ReadOut,
                                      RequestKind::Identification, RequestKind::Write}));
         QCOMPARE(textOf("Label9"), QString::fromUtf8("Übertragung erfolgreich!"));
-        QVERIFY(supply->storedConfig() == exampleConfig());
+        QVERIFY(w.supply->storedConfig() == exampleConfig());
     }
 };
 

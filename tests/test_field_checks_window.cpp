@@ -9,7 +9,7 @@
 #include "params/signal_boxes.h"
 #include "widgets/prog_check_box.h"
 #include "widgets/track_bar.h"
-#include "window_fixture.h"
+#include "tests/window_fixture.h"
 
 using namespace ro400;
 using namespace ro400::testing;
@@ -17,11 +17,11 @@ using namespace ro400::testing;
 class TestFieldChecksWindow : public QObject {
     Q_OBJECT
     WindowFixture w;
-    Tlcd& lcd() { return *w.window; }
+    Tlcd& lcd() { return w.lcd(); }
 
 private slots:
     void init() { w.start(); }
-    void cleanup() { w.window.reset(); }
+    void cleanup() { w.stop(); }
 
     void typing_data()
     {
@@ -59,7 +59,7 @@ private slots:
         w.type(fieldName.toLatin1().constData(), keys);
         QCOMPARE(w.field(fieldName.toLatin1().constData())->text(), text);
         QCOMPARE(w.shownMarks(), marks);
-        QCOMPARE(int(lcd().input_error), inputError);
+        QCOMPARE(lcd().runTimeView().input_error, inputError);
     }
 
     void completeCheck_data()
@@ -127,19 +127,20 @@ private slots:
         QFETCH(int, inputError);
         QFETCH(QStringList, marks);
         QFETCH(QString, texts);
-        w.type("bst", bst);
-        w.type("pgood", pgood);
-        w.type("uab", uab);
-        w.type("umin", umin);
-        w.type("umax", umax);
+        // The line monitor and the mains system come from the supply.
+        if (lineMonitor || system != 400)
+            w.loadFrom(supplyFlags(lineMonitor, system));
+        w.retype("bst", bst);
+        w.retype("pgood", pgood);
+        w.retype("uab", uab);
+        w.retype("umin", umin);
+        w.retype("umax", umax);
         w.child<QComboBox>("fus")->setCurrentIndex(fus);
-        lcd().line_monitor_present = std::uint8_t(lineMonitor);
-        lcd().voltage_system = std::int16_t(system);
         // A left-over mark of the over-current list goes once an item is chosen.
         w.child<QLabel>("fus0_warnung")->show();
 
         lcd().check_befor_senden();
-        QCOMPARE(int(lcd().input_error), inputError);
+        QCOMPARE(lcd().runTimeView().input_error, inputError);
         QCOMPARE(w.shownMarks(), marks);
         QCOMPARE(QStringList({w.field("pgood")->text(), w.field("umin")->text(), w.field("umax")->text()})
                      .join('|'),
@@ -252,13 +253,12 @@ private slots:
         QFETCH(int, system);
         QFETCH(QString, umin);
         QFETCH(QString, umax);
+        w.loadFrom(supplyFlags(true, system));
         // Leave traces that the factory settings must clear.
         w.type("bst", "x");
         w.box("portx_80")->setChecked(true);
         w.box("spg1")->setEnabled(false);
         w.child<QLabel>("Label9")->show();
-        lcd().voltage_system = std::int16_t(system);
-        lcd().line_monitor_present = 1;
 
         QTest::mouseClick(w.child<QPushButton>("ZELKO"), Qt::LeftButton);
 
@@ -278,11 +278,11 @@ private slots:
             QVERIFY(lcd().signalBox(i)->isEnabled());
         }
         QVERIFY(w.child<QLabel>("Label9")->isHidden());
-        QCOMPARE(int(lcd().config_present), 1);
+        QCOMPARE(lcd().runTimeView().config_present, 1);
         QCOMPARE(w.shownMarks(), QStringList{});
 
         lcd().check_befor_senden();
-        QCOMPARE(int(lcd().input_error), 0);
+        QCOMPARE(lcd().runTimeView().input_error, 0);
     }
 
     void factoryVoltageLabel()

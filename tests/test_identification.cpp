@@ -2,7 +2,7 @@
 
 #include "device/identification.h"
 #include "device/readout.h"
-#include "hex_bytes.h"
+#include "tests/hex_bytes.h"
 
 using namespace ro400;
 

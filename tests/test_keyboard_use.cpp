@@ -14,7 +14,7 @@
 #include <QtTest>
 #include <functional>
 
-#include "control_lookup.h"
+#include "tests/control_lookup.h"
 
 #include "app/program_windows.h"
 #include "main/runtime_flags.h"

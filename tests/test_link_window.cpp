@@ -7,11 +7,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "control_lookup.h"
-
-#include "app/program_windows.h"
-#include "pty_server.h"
 #include "widgets/clickable_label.h"
+#include "tests/window_fixture.h"
 
 using namespace ro400;
 using namespace ro400::sim;
@@ -38,48 +35,30 @@ QStringList kindsOf(const std::vector<Request>& requests)
 class TestLinkWindow : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<ProgramWindows> windows;
-    std::unique_ptr<PtyServer> server;
-    Tlcd& lcd() { return windows->lcd; }
-    template <typename T> T* child(const char* name) { return controlOf<T>(&lcd(), name); }
+    testing::WindowFixture w;
+    Tlcd& lcd() { return w.lcd(); }
+    template <typename T> T* child(const char* name) { return w.child<T>(name); }
 
     // Serves a supply and maps one COM number of the port list to it.
     void serveOn(int comNumber, FaultPlan faults = {})
     {
-        server = std::make_unique<PtyServer>(SimulatedSupply(), ServerOptions{false, faults, {}});
-        std::string error;
-        QVERIFY2(server->start(&error), error.c_str());
-        PortMap map;
-        map.map(comNumber, server->devicePath());
-        lcd().setPortMap(map);
-        child<QComboBox>("comport")->setCurrentIndex(comNumber - 1);
+        w.serveSupply(SimulatedSupply(), faults, comNumber);
     }
 
 private slots:
-    void init()
-    {
-        windows = std::make_unique<ProgramWindows>();
-        QVERIFY(QTest::qWaitForWindowExposed(&lcd()));
-        // The machine's own serial ports play no part.
-        lcd().findPorts = [] { return std::vector<PortDescription>{}; };
-        lcd().refreshPortList();
-    }
-    void cleanup()
-    {
-        windows.reset();
-        server.reset();
-    }
+    void init() { w.start(); }
+    void cleanup() { w.stop(); }
 
     void theSelectedPortIsOpenedAndClosed()
     {
         serveOn(20);
         lcd().port_oeffnen();
-        QCOMPARE(lcd().port_name, QString::fromStdString(server->devicePath()));
+        QCOMPARE(lcd().runTimeView().port_name, QString::fromStdString(w.supply->devicePath()));
         QCOMPARE(bytes(lcd().sende_empfange(kIdentification)), bytes(SimulatedSupply().identificationReply().bytes));
         lcd().port_schliessen();
         lcd().port_schliessen();
         QCOMPARE(bytes(lcd().sende_empfange(kIdentification)), QByteArray());
-        QCOMPARE(kindsOf(server->requests()), QStringList{"identification"});
+        QCOMPARE(kindsOf(w.supply->requests()), QStringList{"identification"});
     }
 
     void noSelectionKeepsThePortName()
@@ -89,7 +68,7 @@ private slots:
         lcd().port_schliessen();
         child<QComboBox>("comport")->setCurrentIndex(-1);
         lcd().port_oeffnen();
-        QCOMPARE(lcd().port_name, QString::fromStdString(server->devicePath()));
+        QCOMPARE(lcd().runTimeView().port_name, QString::fromStdString(w.supply->devicePath()));
         QCOMPARE(bytes(lcd().sende_empfange(kIdentification)), bytes(SimulatedSupply().identificationReply().bytes));
         lcd().port_schliessen();
     }
@@ -107,9 +86,9 @@ private slots:
         };
         QCOMPARE(child<QComboBox>("comport")->currentText(), QString("COM1"));
         QTest::mouseClick(child<QPushButton>("Button1"), Qt::LeftButton);
-        QCOMPARE(lcd().port_name, QString::fromStdString(adapter.devicePath()));
+        QCOMPARE(lcd().runTimeView().port_name, QString::fromStdString(adapter.devicePath()));
         QCOMPARE(kindsOf(adapter.requests()), (QStringList{"identification", "read-out"}));
-        QVERIFY(!lcd().Timer1->isActive());
+        QVERIFY(!w.timer("Timer1")->isActive());
     }
 
     // Opening the list looks again; each item names its device and adapter.
@@ -153,7 +132,7 @@ private slots:
         };
         serveOn(1);
         QTest::mouseClick(child<QPushButton>("Button1"), Qt::LeftButton);
-        QCOMPARE(kindsOf(server->requests()), (QStringList{"identification", "read-out"}));
+        QCOMPARE(kindsOf(w.supply->requests()), (QStringList{"identification", "read-out"}));
         QVERIFY(adapter.requests().empty());
         // The adapter moved to COM2.
         QCOMPARE(QString::fromStdString(comDevice(lcd().comPorts(), 2)), QString::fromStdString(adapter.devicePath()));
@@ -164,8 +143,8 @@ private slots:
         serveOn(3);
         QTest::mouseClick(child<QPushButton>("Button3"), Qt::LeftButton);
         QTest::mouseClick(child<QPushButton>("Button2"), Qt::LeftButton);
-        QVERIFY(server->waitForRequests(2, 5000));
-        const std::vector<Request> seen = server->requests();
+        QVERIFY(w.supply->waitForRequests(2, 5000));
+        const std::vector<Request> seen = w.supply->requests();
         QCOMPARE(bytes(seen[0].bytes), QByteArray("REM\r"));
         QCOMPARE(bytes(seen[1].bytes), QByteArray("\x80\x54"));
         QCOMPARE(child<QLabel>("fehler2")->text(), QStringLiteral("128     84"));
@@ -179,8 +158,8 @@ private slots:
         child<QLineEdit>("fehler1")->setText("0g");
         child<QLineEdit>("fehler3")->setText("1/");
         QTest::mouseClick(child<QPushButton>("Button2"), Qt::LeftButton);
-        QVERIFY(server->waitForRequests(1, 5000));
-        QCOMPARE(bytes(server->requests()[0].bytes), QByteArray("\x10\x0F"));
+        QVERIFY(w.supply->waitForRequests(1, 5000));
+        QCOMPARE(bytes(w.supply->requests()[0].bytes), QByteArray("\x10\x0F"));
         QCOMPARE(child<QLabel>("fehler2")->text(), QStringLiteral("16     15"));
     }
 
@@ -199,37 +178,37 @@ private slots:
         if (english)
             QTest::mouseClick(child<ClickableLabel>("englisch"), Qt::LeftButton);
         auto* status = child<QLabel>("Label9");
-        lcd().load_mode = 1;
-        QSignalSpy ticks(lcd().Timer1, &QTimer::timeout);
-        lcd().Timer1->start();  // as an exchange without an answer does
-        lcd().Timer3->start();
-        QTRY_VERIFY_WITH_TIMEOUT(!lcd().Timer1->isActive(), 60000);
+        QSignalSpy ticks(w.timer("Timer1"), &QTimer::timeout);
+        QTest::mouseClick(child<QPushButton>("Button1"), Qt::LeftButton);
+        QVERIFY(w.timer("Timer1")->isActive());  // the Load met silence
+        w.timer("Timer3")->start();
+        QTRY_VERIFY_WITH_TIMEOUT(!w.timer("Timer1")->isActive(), 60000);
         QCOMPARE(ticks.count(), 15);
         QCOMPARE(status->text(), message);
         QVERIFY(status->isVisible());
         QCOMPARE(status->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-        QVERIFY(!lcd().Timer3->isActive());
-        QCOMPARE(lcd().retry_count, std::uint16_t(0));
+        QVERIFY(!w.timer("Timer3")->isActive());
+        QCOMPARE(lcd().runTimeView().retry_count, 0);
     }
 
     // Needs the identification exchange behind the Load button.
     void aCycleThatSucceedsStopsAndStartsAfresh()
     {
         serveOn(1, {Fault::Silence, 3});
-        QSignalSpy ticks(lcd().Timer1, &QTimer::timeout);
+        QSignalSpy ticks(w.timer("Timer1"), &QTimer::timeout);
         QTest::mouseClick(child<QPushButton>("Button1"), Qt::LeftButton);
-        if (!server->waitForRequests(1, 2000))
+        if (!w.supply->waitForRequests(1, 2000))
             QSKIP("the Load button does not talk to the supply in this build");
-        QVERIFY(lcd().Timer1->isActive());
-        QTRY_VERIFY_WITH_TIMEOUT(!lcd().Timer1->isActive(), 60000);
+        QVERIFY(w.timer("Timer1")->isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(!w.timer("Timer1")->isActive(), 60000);
         // The click and two ticks meet silence; the third tick gets through.
         QCOMPARE(ticks.count(), 3);
-        QCOMPARE(kindsOf(server->requests()),
+        QCOMPARE(kindsOf(w.supply->requests()),
                  (QStringList{"identification", "identification", "identification", "identification", "read-out"}));
         QCOMPARE(child<QLineEdit>("bst")->text(), QStringLiteral("5000"));
         QVERIFY(child<QLabel>("Label9")->text() != QStringLiteral("Kommunikation fehlgeschlagen!"));
         // The successful tick still counts itself after the reset.
-        QCOMPARE(lcd().retry_count, std::uint16_t(1));
+        QCOMPARE(lcd().runTimeView().retry_count, 1);
     }
 };
 

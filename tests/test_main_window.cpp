@@ -5,17 +5,21 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QtTest>
 
-#include "control_lookup.h"
+#include "tests/control_lookup.h"
 
 #include "app/program_windows.h"
-#include "main/language_texts.h"
+#include "tests/test_data.h"
+#include "tests/window_fixture.h"
 #include "main/runtime_flags.h"
 #include "widgets/clickable_label.h"
 #include "widgets/prog_check_box.h"
@@ -23,14 +27,15 @@
 #include "widgets/window_placement.h"
 
 using namespace ro400;
+using namespace ro400::testing;
 
 namespace {
-
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), s.size()); }
 
 // Caption of any control that carries one.
 QString captionOf(QObject* control)
 {
+    if (auto* window = qobject_cast<QMainWindow*>(control))
+        return window->windowTitle();
     if (auto* label = qobject_cast<QLabel*>(control))
         return label->text();
     if (auto* button = qobject_cast<QAbstractButton*>(control))
@@ -56,18 +61,14 @@ public slots:
 class TestMainWindow : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<ProgramWindows> windows;
-    Tlcd& lcd() { return windows->lcd; }
+    WindowFixture w;
+    Tlcd& lcd() { return w.lcd(); }
     template <typename T> T* child(const char* name) { return controlOf<T>(&lcd(), name); }
     void click(const char* flag) { QTest::mouseClick(child<ClickableLabel>(flag), Qt::LeftButton); }
 
 private slots:
-    void init()
-    {
-        windows = std::make_unique<ProgramWindows>();
-        QVERIFY(QTest::qWaitForWindowExposed(&lcd()));
-    }
-    void cleanup() { windows.reset(); }
+    void init() { w.start(); }
+    void cleanup() { w.stop(); }
 
     void startsInGermanWithEveryControlAtRest()
     {
@@ -102,33 +103,42 @@ private slots:
             QVERIFY(lcd().signalBox(i)->isEnabled());
             QVERIFY(!lcd().signalBox(i)->isChecked());
         }
-        QCOMPARE(lcd().line_monitor_present, 0);
-        // The first tick of the start-up timer.
-        lcd().voltage_system = 0;
-        lcd().config_present = 1;
-        lcd().Timer2->start();
-        QTRY_COMPARE(lcd().voltage_system, 400);
-        QCOMPARE(lcd().config_present, 0);
-        QVERIFY(!lcd().Timer2->isActive());
+        QCOMPARE(lcd().runTimeView().line_monitor_present, 0);
+        QCOMPARE(lcd().runTimeView().voltage_system, 400);
+        QCOMPARE(lcd().runTimeView().config_present, 0);
     }
 
+    void theStartUpTickSetsTheMainsSystemAndForgetsTheConfiguration()
+    {
+        w.loadFrom(kFixed500 | kLineMonitor);
+        w.click("ZELKO");
+        QCOMPARE(lcd().runTimeView().voltage_system, 500);
+        QCOMPARE(lcd().runTimeView().config_present, 1);
+        w.timer("Timer2")->start();
+        QTRY_COMPARE(lcd().runTimeView().voltage_system, 400);
+        QCOMPARE(lcd().runTimeView().config_present, 0);
+        QVERIFY(!w.timer("Timer2")->isActive());
+    }
+
+    // Rows from tests/data/main_captions.tsv: control, German, English.
     void captions_data()
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("german");
         QTest::addColumn<QString>("english");
-        for (const Caption& c : kMainCaptions)
-            QTest::newRow(c.control.data()) << qs(c.control) << qs(c.german) << qs(c.english);
-        QTest::newRow("Port1") << "Port1" << "Port1" << "Port1";
-        QTest::newRow("Port4") << "Port4" << "Port4" << "Port4";
-        QTest::newRow("Label1") << "Label1" << "" << "";
+        for (QStringList record : tabSeparatedRecords("main_captions.tsv")) {
+            QCOMPARE(record.size(), 3);
+            for (QString& field : record)
+                field.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+            QTest::newRow(qPrintable(record[0])) << record[0] << record[1] << record[2];
+        }
     }
     void captions()
     {
         QFETCH(QString, control);
         QFETCH(QString, german);
         QFETCH(QString, english);
-        QObject* target = lcd().findChild<QObject*>(control);
+        QObject* target = control == "lcd" ? &lcd() : lcd().findChild<QObject*>(control);
         QVERIFY(target);
         // Put something into the texts a switch empties.
         child<QLabel>("Label9")->setText("x");
@@ -137,12 +147,10 @@ private slots:
         click("englisch");
         QCOMPARE(english_active, 1);
         QCOMPARE(captionOf(target), english);
-        QCOMPARE(lcd().windowTitle(), QStringLiteral("Configuration"));
         child<QLabel>("Label9")->setText("x");
         click("deutsch");
         QCOMPARE(english_active, 0);
         QCOMPARE(captionOf(target), german);
-        QCOMPARE(lcd().windowTitle(), QStringLiteral("Konfiguration"));
     }
 
     void switchLeavesFieldsAndStatusTitlesAlone()
@@ -160,25 +168,43 @@ private slots:
 
     void overCurrentItems_data()
     {
-        QTest::addColumn<int>("outputFixed");
+        // The output variant comes from a loaded supply (flags, 0: none,
+        // the window's start) or from an opened file.
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<QByteArray>("file");
         QTest::addColumn<int>("selected");
         QTest::addColumn<int>("expectedIndex");
         QTest::addColumn<QString>("englishSecond");
         QTest::addColumn<QString>("germanSecond");
-        QTest::newRow("fixed, second item kept") << -1 << 1 << 1 << "Hiccup" << "Hick up";
-        QTest::newRow("adjustable, second item kept") << 0 << 1 << 1 << "Fuse mode" << "Fuse Mode";
-        QTest::newRow("nothing selected becomes the first") << -1 << -1 << 0 << "Hiccup" << "Hick up";
-        QTest::newRow("any nonzero counts as fixed") << 7 << 0 << 0 << "Hiccup" << "Hick up";
+        const QByteArray fixedFile = "config\r\n008760,21.6,0,030,0,000,000,1,1,45;\r\n"
+                                     "000,000,000,000,000;\r\nAE081DDD12F256\r\n";
+        QTest::newRow("fixed, second item kept") << int(kFixed400) << QByteArray() << 1 << 1 << "Hiccup"
+                                                 << "Hick up";
+        QTest::newRow("adjustable, second item kept") << 0 << QByteArray() << 1 << 1 << "Fuse mode"
+                                                      << "Fuse Mode";
+        QTest::newRow("nothing selected becomes the first") << int(kFixed400) << QByteArray() << -1 << 0
+                                                            << "Hiccup" << "Hick up";
+        QTest::newRow("fixed by an opened file") << 0 << fixedFile << 0 << 0 << "Hiccup" << "Hick up";
     }
     void overCurrentItems()
     {
-        QFETCH(int, outputFixed);
+        QFETCH(int, flags);
+        QFETCH(QByteArray, file);
         QFETCH(int, selected);
         QFETCH(int, expectedIndex);
         QFETCH(QString, englishSecond);
         QFETCH(QString, germanSecond);
         auto* fus = child<QComboBox>("fus");
-        lcd().output_fixed = outputFixed;
+        if (flags != 0)
+            w.loadFrom(std::uint8_t(flags));
+        QTemporaryDir dir;
+        if (!file.isEmpty()) {
+            QFile f(dir.filePath("fixed.txt"));
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(file) == file.size());
+            f.close();
+            lcd().openFile(f.fileName());
+            QCOMPARE(lcd().runTimeView().output_fixed, -1);
+        }
         fus->setCurrentIndex(selected);
         click("englisch");
         QCOMPARE(fus->currentIndex(), expectedIndex);
@@ -205,22 +231,22 @@ private slots:
 
     void statusLineAndVersionClearAfterSuccess()
     {
-        lcd().showStatus("Übertragung erfolgreich!", "transmission successful", TextColour::Black);
+        lcd().showStatus({"Übertragung erfolgreich!", "transmission successful"}, TextColour::Black);
         child<QLabel>("sw")->setText("SW: 1.07/");
         QVERIFY(child<QLabel>("Label9")->isVisible());
         QCOMPARE(child<QLabel>("Label9")->text(), QStringLiteral("Übertragung erfolgreich!"));
-        lcd().Timer3->setInterval(10);  // the real wait is five seconds
-        lcd().Timer3->start();
+        w.timer("Timer3")->setInterval(10);  // the real wait is five seconds
+        w.timer("Timer3")->start();
         QTRY_VERIFY(!child<QLabel>("Label9")->isVisible());
         QCOMPARE(child<QLabel>("Label9")->text(), QString());
         QCOMPARE(child<QLabel>("sw")->text(), QString());
-        QVERIFY(!lcd().Timer3->isActive());
+        QVERIFY(!w.timer("Timer3")->isActive());
     }
 
     void statusLineFollowsTheLanguage()
     {
         click("englisch");
-        lcd().showStatus("Datei fehlerhaft!", "incorrect file", TextColour::Red);
+        lcd().showStatus({"Datei fehlerhaft!", "incorrect file"}, TextColour::Red);
         QCOMPARE(child<QLabel>("Label9")->text(), QStringLiteral("incorrect file"));
         QCOMPARE(child<QLabel>("Label9")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
         click("deutsch");
@@ -314,8 +340,8 @@ private slots:
     void instructionsOpenAtTheirDesignedPlace()
     {
         child<QAction>("Bedienung1")->trigger();
-        QVERIFY(windows->instructions().isVisible());
-        const QRect frame = windows->instructions().frameGeometry();
+        QVERIFY(w.windows->instructions().isVisible());
+        const QRect frame = w.windows->instructions().frameGeometry();
         const QRect available = lcd().screen()->availableGeometry();
         QVERIFY2(available.contains(frame.topLeft()), qPrintable(QStringLiteral("%1,%2 on %3x%4")
             .arg(frame.left()).arg(frame.top()).arg(available.width()).arg(available.height())));
@@ -347,14 +373,14 @@ private slots:
     {
         child<QAction>("Info1")->trigger();
         child<QAction>("Info1")->trigger();
-        QVERIFY(windows->info().isVisible());
-        QCOMPARE(controlOf<QLabel>(&windows->info(), "StaticText1")->text(), QStringLiteral("Version 1.10.15"));
+        QVERIFY(w.windows->info().isVisible());
+        QCOMPARE(controlOf<QLabel>(&w.windows->info(), "StaticText1")->text(), QStringLiteral("Version 1.10.15"));
         int visibleAbout = 0;
         for (QWidget* w : QApplication::topLevelWidgets())
             visibleAbout += (qobject_cast<TInfo*>(w) && w->isVisible()) ? 1 : 0;
         QCOMPARE(visibleAbout, 1);
-        QTest::mouseClick(controlOf<QPushButton>(&windows->info(), "Button1"), Qt::LeftButton);
-        QVERIFY(!windows->info().isVisible());
+        QTest::mouseClick(controlOf<QPushButton>(&w.windows->info(), "Button1"), Qt::LeftButton);
+        QVERIFY(!w.windows->info().isVisible());
         QVERIFY(lcd().isVisible());
     }
 
@@ -364,21 +390,21 @@ private slots:
         QDesktopServices::setUrlHandler("mailto", &recorder, "open");
         QDesktopServices::setUrlHandler("http", &recorder, "open");
         child<QAction>("Info1")->trigger();
-        QTest::mouseClick(controlOf<QLabel>(&windows->info(), "StaticText7"), Qt::LeftButton);
-        QTest::mouseClick(controlOf<QLabel>(&windows->info(), "StaticText8"), Qt::LeftButton);
+        QTest::mouseClick(controlOf<QLabel>(&w.windows->info(), "StaticText7"), Qt::LeftButton);
+        QTest::mouseClick(controlOf<QLabel>(&w.windows->info(), "StaticText8"), Qt::LeftButton);
         QDesktopServices::unsetUrlHandler("mailto");
         QDesktopServices::unsetUrlHandler("http");
         QCOMPARE(recorder.urls.size(), 2);
-        QCOMPARE(recorder.urls[0].toString(), "mailto:" + controlOf<QLabel>(&windows->info(), "StaticText7")->text());
-        QCOMPARE(recorder.urls[1].toString(), "http://" + controlOf<QLabel>(&windows->info(), "StaticText8")->text());
-        QVERIFY(windows->info().isVisible());
+        QCOMPARE(recorder.urls[0].toString(), "mailto:" + controlOf<QLabel>(&w.windows->info(), "StaticText7")->text());
+        QCOMPARE(recorder.urls[1].toString(), "http://" + controlOf<QLabel>(&w.windows->info(), "StaticText8")->text());
+        QVERIFY(w.windows->info().isVisible());
     }
 
     void exitWithSecondaryWindowsOpenEndsTheProgram()
     {
         child<QAction>("Info1")->trigger();
         child<QAction>("Bedienung1")->trigger();
-        QVERIFY(windows->instructions().isVisible());
+        QVERIFY(w.windows->instructions().isVisible());
         // Run the event loop as the program does; it must end by itself.
         QGuiApplication::setQuitOnLastWindowClosed(true);
         QTimer::singleShot(0, this, [this] { child<QAction>("Beenden1")->trigger(); });

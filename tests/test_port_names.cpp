@@ -3,7 +3,7 @@
 #include <QtTest>
 
 #include "app/command_line.h"
-#include "pty_server.h"
+#include "sim/pty_server.h"
 #include "serial/port_enumeration.h"
 
 using namespace ro400;

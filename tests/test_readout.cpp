@@ -1,7 +1,7 @@
 #include <QtTest>
 
 #include "device/readout.h"
-#include "hex_bytes.h"
+#include "tests/hex_bytes.h"
 
 using namespace ro400;
 

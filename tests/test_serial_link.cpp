@@ -3,7 +3,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "pty_server.h"
+#include "sim/pty_server.h"
 #include "serial/serial_link.h"
 
 using namespace ro400;

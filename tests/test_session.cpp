@@ -10,7 +10,7 @@
 
 #include "device/identification.h"
 #include "device/readout.h"
-#include "hex_bytes.h"
+#include "tests/hex_bytes.h"
 #include "session/atomic_file.h"
 #include "session/complete_check.h"
 #include "session/identification_effect.h"

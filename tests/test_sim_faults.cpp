@@ -4,7 +4,7 @@
 #include <QTest>
 #include <algorithm>
 
-#include "faults.h"
+#include "sim/faults.h"
 
 using namespace ro400::sim;
 

@@ -1,9 +1,9 @@
 #include <QtTest>
 
-#include "example_supply_config.h"
+#include "tests/example_supply_config.h"
 
-#include "faults.h"
-#include "simulated_supply.h"
+#include "sim/faults.h"
+#include "sim/simulated_supply.h"
 
 using namespace ro400::sim;
 

@@ -1,9 +1,9 @@
 #include <QtTest>
 
-#include "snapshot_builder.h"
+#include "tests/snapshot_builder.h"
 
 #include "device/write_message.h"
-#include "hex_bytes.h"
+#include "tests/hex_bytes.h"
 
 using namespace ro400;
 

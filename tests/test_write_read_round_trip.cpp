@@ -5,12 +5,12 @@
 
 #include <QtTest>
 
-#include "snapshot_builder.h"
+#include "tests/snapshot_builder.h"
 
 #include "device/identification.h"
 #include "device/readout.h"
 #include "device/write_message.h"
-#include "simulated_supply.h"
+#include "sim/simulated_supply.h"
 
 using namespace ro400;
 

@@ -9,12 +9,12 @@
 
 namespace ro400 {
 
-inline constexpr std::array<AccessibleText, 2> kAboutAccessibleNames{{
+inline constexpr std::array<ControlText, 2> kAboutAccessibleNames{{
     {"Image1", "RO400-Banner", "RO400 banner"},
     {"Image2", "Herstellerlogo", "Maker's logo"},
 }};
 
-inline constexpr std::array<AccessibleText, 2> kAboutAccessibleDescriptions{{
+inline constexpr std::array<ControlText, 2> kAboutAccessibleDescriptions{{
     {"StaticText7", "E-Mail an den Hersteller schreiben", "Write an e-mail to the maker"},
     {"StaticText8", "Internetseite des Herstellers öffnen", "Open the maker's web site"},
 }};

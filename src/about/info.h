@@ -26,10 +26,11 @@ public:
     void StaticText8Click();
     void Button1Click();
 
-    Ui::TInfo* ui = nullptr;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Ui::TInfo* ui = nullptr;
 };
 
 }  // namespace ro400

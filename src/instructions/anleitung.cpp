@@ -125,6 +125,7 @@ Tanleitung::Tanleitung(QWidget* parent) : QWidget(parent), ui(new Ui::Tanleitung
     // Runs whether the window is shown or not, so a hidden window follows
     // every language switch too.
     Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(100);
     connect(Timer1, &QTimer::timeout, this, &Tanleitung::Timer1Timer);
     Timer1->start();

@@ -23,8 +23,6 @@ public:
     explicit Tanleitung(QWidget* parent = nullptr);
     ~Tanleitung() override;
 
-    QTimer* Timer1 = nullptr;  // 100 ms language follow-up, runs from creation on
-
     void FormCreate();
     void Timer1Timer();
 
@@ -98,6 +96,8 @@ private:
     void rebuildOvercurrentItems(bool english);
 
     Ui::Tanleitung* ui = nullptr;
+    // Named after itself, so it can be found like the controls.
+    QTimer* Timer1 = nullptr;  // 100 ms language follow-up, runs from creation on
 };
 
 }  // namespace ro400

@@ -8,7 +8,17 @@
 #include <string>
 #include <string_view>
 
+#include "texts/bilingual_text.h"
+
 namespace ro400 {
+
+// An explanation as written in the tables: a heading and eight lines.
+struct ExplanationText {
+    std::string_view heading;
+    std::array<std::string_view, 8> lines;
+};
+using BilingualExplanation = Bilingual<ExplanationText>;
+
 
 struct Explanation {
     std::string heading;             // goes into `ueberschrift`
@@ -23,5 +33,7 @@ std::optional<Explanation> explanationFor(std::string_view control, bool english
 // A mouse click on `comport`: the same texts as its other events, but the
 // German lines break one word later.
 Explanation comportClickExplanation(bool english);
+
+Explanation toExplanation(const ExplanationText& text);
 
 }  // namespace ro400

@@ -40,7 +40,7 @@ inline constexpr std::array<MatrixRow, 13> kInstructionMatrix{{
     {"f13_a", {"spg1", "CheckBox26", "CheckBox25", "spg4"}},
 }};
 
-inline constexpr std::array<AccessibleText, 7> kInstructionAccessibleNames{{
+inline constexpr std::array<ControlText, 7> kInstructionAccessibleNames{{
     {"Image1", "RO400-Banner", "RO400 banner"},
     {"bst_warnung", "Betriebsstundensignalgeber: ungültiger Wert", "Maintenance interval: invalid value"},
     {"pgood_warnung", "Power Good Schwellwert: ungültiger Wert", "Power good threshold: invalid value"},
@@ -52,7 +52,7 @@ inline constexpr std::array<AccessibleText, 7> kInstructionAccessibleNames{{
 
 // The six fields with hints are described by them. The area at the top
 // right is where a click's explanation appears.
-inline constexpr std::array<AccessibleText, 1> kInstructionAccessibleDescriptions{{
+inline constexpr std::array<ControlText, 1> kInstructionAccessibleDescriptions{{
     {"ueberschrift", "Erläuterung des zuletzt angeklickten Feldes", "Explanation of the field clicked last"},
 }};
 

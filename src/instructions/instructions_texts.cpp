@@ -2,7 +2,7 @@
 
 namespace ro400 {
 
-const std::array<TwoLanguageText, 27> kInstructionCaptions{{
+const std::array<ControlText, 27> kInstructionCaptions{{
     {"bst_a", "Betriebsstundensignalgeber [h]", "Maintenance interval [hrs]"},
     {"pgood_a", "Power Good Schwellwert [V]", "Power good threshold [V]"},
     {"ueab_a", "Überstromverhalten", "Over-current mode"},
@@ -33,14 +33,14 @@ const std::array<TwoLanguageText, 27> kInstructionCaptions{{
 }};
 
 // The German product note keeps its nine blanks; the label wraps it.
-const std::array<TwoLanguageText, 4> kInstructionNotes{{
+const std::array<ControlText, 4> kInstructionNotes{{
 {"anleitung", "Anleitung", "Instructions"},
     {"hinweis", "Konfigurationssoftware, zur Parametrierung der Stromversorgungen         KT(A)N 400 und KT(A)M 400", "Software for configuration of power supplies KT(A)N 400 and KT(A)M 400"},
     {"Label1", "Ändern der Ausgangsspannung", ""},
     {"Label8", "Line Monitor integriert", ""},
 }};
 
-const std::array<TwoLanguageText, 6> kInstructionHints{{
+const std::array<ControlText, 6> kInstructionHints{{
     {"bst",
      "Intervall von Betriebsstunden, bis der Signalausgang für eine Sekunde von 0V auf Uout umschaltet. Die Umschaltung erfolgt zyklisch alle eingestellten Betriebsstunden.",
      "This counter shows at which time the related signal output switched from 0V to Uout for one second. This switching is periodical in dependence of the adjusted counter."},
@@ -59,19 +59,25 @@ const std::array<TwoLanguageText, 6> kInstructionHints{{
     {"TrackBar1", "veränderbare Ausgangsspannung", "Adjustable output voltage"},
 }};
 
-const std::array<TwoLanguageText, 2> kOvercurrentItems{{
+const std::array<ControlText, 2> kOvercurrentItems{{
     {"fus_a", "Konstantstrom", "Constant current"},
     {"fus_a", "Fuse Mode", "Fuse mode"},
 }};
 
+namespace {
+
+constexpr BilingualExplanation kRestingText{
+    {"Anleitung",
+     {"Für Erläuterungen der Bedienung dieser Software klicken Sie bitte mit der linken",
+      "Maustaste auf das jeweilige Feld", "", "", "", "", "", ""}},
+    {"For instructions",
+     {"Please click on the respective area for explanation with the left mouse button. ",
+      "", "", "", "", "", "", ""}}};
+
+}  // namespace
+
 Explanation restingText(bool english) {
-    if (english)
-        return {"For instructions",
-                {"Please click on the respective area for explanation with the left mouse button. ",
-                 "", "", "", "", "", "", ""}};
-    return {"Anleitung",
-            {"Für Erläuterungen der Bedienung dieser Software klicken Sie bitte mit der linken",
-             "Maustaste auf das jeweilige Feld", "", "", "", "", "", ""}};
+    return toExplanation(kRestingText.in(english));
 }
 
 }  // namespace ro400

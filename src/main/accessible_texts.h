@@ -41,7 +41,7 @@ inline constexpr std::array<MatrixRow, 13> kMainMatrix{{
 
 // The flags name their language in that language, so a user who does not
 // read the other one still finds theirs.
-inline constexpr std::array<AccessibleText, 9> kMainAccessibleNames{{
+inline constexpr std::array<ControlText, 9> kMainAccessibleNames{{
     {"deutsch", "Deutsch", "Deutsch"},
     {"englisch", "English", "English"},
     {"Image1", "RO400-Banner", "RO400 banner"},
@@ -55,7 +55,7 @@ inline constexpr std::array<AccessibleText, 9> kMainAccessibleNames{{
 
 // pgood and uab are described by their hints, which screen readers read
 // when no description is set.
-inline constexpr std::array<AccessibleText, 6> kMainAccessibleDescriptions{{
+inline constexpr std::array<ControlText, 6> kMainAccessibleDescriptions{{
     {"deutsch", "Oberfläche auf Deutsch umschalten", "Switch the interface to German"},
     {"englisch", "Oberfläche auf Englisch umschalten", "Switch the interface to English"},
     {"Label9", "Statuszeile", "Status line"},

@@ -5,16 +5,12 @@
 #include <array>
 #include <string_view>
 
+#include "texts/bilingual_text.h"
+
 namespace ro400 {
 
-struct Caption {
-    std::string_view control;  // object name (a label, button, menu or action)
-    std::string_view german;
-    std::string_view english;
-};
-
 // Written by both switches in this order, from the status line down to Info1.
-inline constexpr std::array<Caption, 34> kMainCaptions{{
+inline constexpr std::array<ControlText, 34> kMainCaptions{{
     {"Label9", "", ""},
     {"Label8", "", ""},
     {"bst_text", "Betriebsstundensignalgeber [h]", "Maintenance interval [hrs]"},
@@ -51,23 +47,31 @@ inline constexpr std::array<Caption, 34> kMainCaptions{{
     {"Info1", "Info...", "Info..."},
 }};
 
-// Items of the over-current list after a language switch.
-struct FusItems {
-    std::string_view constantCurrent;
-    std::string_view fuseMode;  // second item of adjustable-output supplies
-    std::string_view hiccup;    // second item of fixed-output supplies
-};
-inline constexpr FusItems kFusGerman{"Konstantstrom", "Fuse Mode", "Hick up"};
-inline constexpr FusItems kFusEnglish{"Constant current", "Fuse mode", "Hiccup"};
+// Written after the over-current list is rebuilt; the same in both languages.
+inline constexpr std::array<ControlText, 2> kPortCaptions{{
+    {"Port1", "Port1", "Port1"},
+    {"Port4", "Port4", "Port4"},
+}};
 
-inline constexpr std::string_view kWindowCaptionGerman = "Konfiguration";
-inline constexpr std::string_view kWindowCaptionEnglish = "Configuration";
+// Items of the over-current list. A language switch writes them as the
+// caption table does; an identification and an opened file write the
+// English ones in lower case.
+struct FusItems {
+    BilingualText constantCurrent;
+    BilingualText fuseMode;  // second item of adjustable-output supplies
+    BilingualText hiccup;    // second item of fixed-output supplies
+};
+inline constexpr FusItems kFusItems{
+    {"Konstantstrom", "Constant current"}, {"Fuse Mode", "Fuse mode"}, {"Hick up", "Hiccup"}};
+inline constexpr FusItems kFusItemsLowerCase{
+    {"Konstantstrom", "constant current"}, {"Fuse Mode", "fuse mode"}, {"Hick up", "hiccup"}};
+
+inline constexpr BilingualText kWindowCaption{"Konfiguration", "Configuration"};
 
 // The German note breaks its line with a single CR.
-inline constexpr std::string_view kProductNoteGerman =
-    "Konfigurationssoftware, zur Parametrierung der Stromversorgungen KT(A)N 400\rund KT(A)M 400";
-inline constexpr std::string_view kProductNoteEnglish =
-    "Software for configuration of power supplies KTAN 400 and KTAM 400";
+inline constexpr BilingualText kProductNote{
+    "Konfigurationssoftware, zur Parametrierung der Stromversorgungen KT(A)N 400\rund KT(A)M 400",
+    "Software for configuration of power supplies KTAN 400 and KTAM 400"};
 
 inline constexpr std::string_view kApplicationTitle = "Zedovovirodor AZEz 400";
 

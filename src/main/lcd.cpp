@@ -151,11 +151,14 @@ Tlcd::Tlcd(QWidget* parent) : QMainWindow(parent), ui(new Ui::Tlcd)
     ui->Bedienung1->setShortcut(QKeySequence(Qt::Key_F1));
 
     Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(250);
     Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(1);
     Timer2->setSingleShot(true);
     Timer3 = new QTimer(this);
+    Timer3->setObjectName(QStringLiteral("Timer3"));
     Timer3->setInterval(5000);
     Timer3->setSingleShot(true);
 
@@ -278,9 +281,15 @@ void Tlcd::Beenden1Click()
     close();
 }
 
-void Tlcd::showStatus(const char* german, const char* english, TextColour colour)
+QString Tlcd::inSelectedLanguage(const BilingualText& text)
 {
-    ui->Label9->setText(QString::fromUtf8(englishActive() ? english : german));
+    const std::string_view s = text.in(englishActive());
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+void Tlcd::showStatus(const BilingualText& message, TextColour colour)
+{
+    ui->Label9->setText(inSelectedLanguage(message));
     setTextColour(ui->Label9, colour);
     ui->Label9->adjustSize();
     ui->Label9->show();
@@ -305,6 +314,12 @@ void Tlcd::setFieldText(QLineEdit* field, const QString& text)
     // setText emits textChanged only for a different text, which is exactly
     // when the field's check must run.
     field->setText(text);
+}
+
+RunTimeView Tlcd::runTimeView() const
+{
+    return {voltage_system, output_fixed,  load_mode,   line_monitor_present,
+            input_error,    config_present, retry_count, port_name};
 }
 
 ConfigSnapshot Tlcd::snapshot() const

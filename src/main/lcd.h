@@ -13,6 +13,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <QTimer>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -26,6 +27,7 @@
 #include "serial/port_enumeration.h"
 #include "serial/port_names.h"
 #include "serial/serial_link.h"
+#include "texts/bilingual_text.h"
 
 class QCheckBox;
 class QLabel;
@@ -43,6 +45,19 @@ class Tanleitung;
 // Colours the status line and captions use.
 enum class TextColour { WindowText, Red, Black, Grey };
 
+// What the run-time state holds at this moment: a copy, to read, for
+// diagnostics and tests. Only the handlers change the state itself.
+struct RunTimeView {
+    int voltage_system = 0;
+    int output_fixed = 0;
+    int load_mode = 0;
+    int line_monitor_present = 0;
+    int input_error = 0;
+    int config_present = 0;
+    int retry_count = 0;
+    QString port_name;
+};
+
 class Tlcd : public QMainWindow {
     Q_OBJECT
 
@@ -55,23 +70,7 @@ public:
     // Creates them when the menu needs them before the program start has.
     void setSecondaryWindowMaker(std::function<void()> make) { makeSecondaryWindows = std::move(make); }
 
-    // ---- Run-time state (names as in the window design) ----
-    std::int16_t voltage_system = 400;
-    std::int32_t output_fixed = 0;        // 0 adjustable output, nonzero fixed
-    std::uint8_t load_mode = 0;           // 1 Load, 0 Send
-    std::uint8_t line_monitor_present = 0;
-    std::uint8_t input_error = 0;
-    std::int8_t fus_mode = -1;
-    std::uint8_t config_present = 0;
-
-    // ---- Serial link state ----
-    QString port_name;
-    Bytes device_reply;
-    std::uint16_t retry_count = 0;
-
-    QTimer* Timer1 = nullptr;  // 250 ms retry cycle
-    QTimer* Timer2 = nullptr;  // 1 ms start-up tick
-    QTimer* Timer3 = nullptr;  // 5000 ms status-line clearing
+    RunTimeView runTimeView() const;
 
     // ---- Start-up, timers, menu ----
     void FormCreate();
@@ -133,7 +132,9 @@ public:
 
     // ---- Helpers shared by the handlers ----
     // Writes a message into the status line in the selected language.
-    void showStatus(const char* german, const char* english, TextColour colour);
+    void showStatus(const BilingualText& message, TextColour colour);
+    // A text in the language selected now.
+    static QString inSelectedLanguage(const BilingualText& text);
     static void setTextColour(QWidget* widget, TextColour colour);
     // The configuration as the controls hold it now.
     ConfigSnapshot snapshot() const;
@@ -147,9 +148,28 @@ public:
     // Runs a handler and shows any error that escapes it; the window goes on.
     void guarded(const std::function<void()>& handler);
 
+private:
     Ui::Tlcd* ui = nullptr;
 
-private:
+    // ---- Run-time state (names as in the window design) ----
+    std::int16_t voltage_system = 400;
+    std::int32_t output_fixed = 0;        // 0 adjustable output, nonzero fixed
+    std::uint8_t load_mode = 0;           // 1 Load, 0 Send
+    std::uint8_t line_monitor_present = 0;
+    std::uint8_t input_error = 0;
+    std::int8_t fus_mode = -1;
+    std::uint8_t config_present = 0;
+
+    // ---- Serial link state ----
+    QString port_name;
+    Bytes device_reply;
+    std::uint16_t retry_count = 0;
+
+    // Named after themselves, so they can be found like the controls.
+    QTimer* Timer1 = nullptr;  // 250 ms retry cycle
+    QTimer* Timer2 = nullptr;  // 1 ms start-up tick
+    QTimer* Timer3 = nullptr;  // 5000 ms status-line clearing
+
     using CompleteCheck = std::vector<session::FieldVerdict>;
     inline static const std::vector<session::CheckedField> kAllCheckedFields{
         session::CheckedField::Bst, session::CheckedField::Pgood, session::CheckedField::Fus,
@@ -184,6 +204,8 @@ private:
 
     void wireControls();
     void applyLanguage(bool english);
+    template <std::size_t N>
+    void writeCaptions(const std::array<ControlText, N>& captions, bool english);
     void rebuildFusItems(const QString& first, const QString& second);
 
     TInfo* Info = nullptr;

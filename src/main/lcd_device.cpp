@@ -7,25 +7,20 @@
 #include <QLineEdit>
 #include <QLocale>
 
-#include "device/device_texts.h"
 #include "device/identification.h"
 #include "device/readout.h"
 #include "device/write_message.h"
+#include "main/language_texts.h"
 #include "main/lcd.h"
+#include "main/status_texts.h"
 #include "session/identification_effect.h"
 #include "session/readout_snapshot.h"
-#include "main/runtime_flags.h"
 #include "widgets/track_bar.h"
 #include "ui_lcd.h"
 
 namespace ro400 {
 
 namespace {
-
-QString text(TextPair pair)
-{
-    return QString::fromUtf8(englishActive() ? pair.english : pair.german);
-}
 
 // The user's decimal separator for the power-good value; a comma where the
 // locale's separator is not a single plain character.
@@ -75,7 +70,7 @@ void Tlcd::sende_ff()
     if (load_mode == 0) {
         check_befor_senden();
         if (input_error == 1) {
-            showStatus(kFillAllFields.german, kFillAllFields.english, TextColour::Red);
+            showStatus(kFillAllFields, TextColour::Red);
             port_schliessen();
             return;
         }
@@ -118,7 +113,7 @@ void Tlcd::setUpLineMonitor(bool present)
 {
     // Its limits and its sixteen signal boxes.
     line_monitor_present = present ? 1 : 0;
-    ui->Label8->setText(text(present ? kLineMonitorIntegrated : kWithoutLineMonitor));
+    ui->Label8->setText(inSelectedLanguage(present ? kLineMonitorIntegrated : kWithoutLineMonitor));
     ui->Label8->show();
     ui->umin->setVisible(present);
     ui->umax->setVisible(present);
@@ -149,7 +144,8 @@ void Tlcd::setUpFixedOutput(const session::IdentificationEffect& effect)
 {
     output_fixed = -1;
     showOutputVariant(true);
-    rebuildFusItems(text(kFusConstantCurrent), text(kFusHiccup));
+    rebuildFusItems(inSelectedLanguage(kFusItemsLowerCase.constantCurrent),
+                    inSelectedLanguage(kFusItemsLowerCase.hiccup));
     if (!effect.reportedSystem)
         return;
     if (effect.refused) {
@@ -157,11 +153,9 @@ void Tlcd::setUpFixedOutput(const session::IdentificationEffect& effect)
         setFieldText(ui->umax, QString());
         ui->umin_warnung->show();
         ui->umax_warnung->show();
-        const TextPair refusal = mainsRefusalText(*effect.reportedSystem);
-        showStatus(refusal.german, refusal.english, TextColour::Red);
+        showStatus(mainsRefusalText(*effect.reportedSystem), TextColour::Red);
     } else {
-        const TextPair system = mainsSystemText(*effect.reportedSystem);
-        showStatus(system.german, system.english, TextColour::WindowText);
+        showStatus(mainsSystemText(*effect.reportedSystem), TextColour::WindowText);
     }
 }
 
@@ -263,8 +257,7 @@ void Tlcd::sende_daten()
     device_reply = sende_empfange(Bytes(message.begin(), message.end()));
 
     if (isWriteAcknowledged(device_reply)) {
-        showStatus(kTransmissionSuccessful.german, kTransmissionSuccessful.english,
-                   TextColour::Black);
+        showStatus(kTransmissionSuccessful, TextColour::Black);
         Timer1->stop();
         Timer1->setInterval(250);
         retry_count = 0;

@@ -11,8 +11,9 @@
 
 #include "main/config_file.h"
 #include "main/config_file_reader.h"
+#include "main/language_texts.h"
 #include "main/lcd.h"
-#include "main/runtime_flags.h"
+#include "main/status_texts.h"
 #include "session/atomic_file.h"
 #include "widgets/prog_check_box.h"
 #include "widgets/track_bar.h"
@@ -21,11 +22,6 @@
 namespace ro400 {
 
 namespace {
-
-QString pick(const char* german, const char* english)
-{
-    return QString::fromUtf8(englishActive() ? english : german);
-}
 
 // The file's characters are single bytes.
 QString latin1(const std::string& s)
@@ -60,8 +56,7 @@ void Tlcd::save()
 {
     check_befor_senden();
     if (input_error == 1) {
-        showStatus("Bitte alle Felder korrekt ausfüllen", "all labels fill correctly, please",
-                   TextColour::Red);
+        showStatus(kFillAllFields, TextColour::Red);
         return;
     }
     ui->Label9->hide();
@@ -98,7 +93,8 @@ void Tlcd::openFile(const QString& path)
         applyFileFields(d);
         // The second item is named the fuse mode here; the next language
         // switch names it by the output variant.
-        rebuildFusItems(pick("Konstantstrom", "constant current"), pick("Fuse Mode", "fuse mode"));
+        rebuildFusItems(inSelectedLanguage(kFusItemsLowerCase.constantCurrent),
+                        inSelectedLanguage(kFusItemsLowerCase.fuseMode));
         applyFileSignalBytes(d);
     }
     if (d.correct)
@@ -117,9 +113,8 @@ void Tlcd::applyFileFields(const DecodedConfigFile& d)
         setFieldText(ui->uab, latin1(*d.uab));
     if (d.lineMonitorPresent) {
         line_monitor_present = *d.lineMonitorPresent ? 1 : 0;
-        ui->Label8->setText(line_monitor_present
-                                ? pick("Line Monitor integriert", "line monitor integrated")
-                                : pick("Line Monitor nicht integriert", "line monitor not integrated"));
+        ui->Label8->setText(inSelectedLanguage(line_monitor_present ? kLineMonitorIntegrated
+                                                                    : kLineMonitorNotIntegrated));
         ui->Label8->show();
     }
     if (d.outputFixed) {
@@ -166,7 +161,7 @@ void Tlcd::clearAfterIncorrectFile()
 {
     // Clears what a Send must not take from the file. What was decoded
     // elsewhere (uab, Label8, the track bar) stays.
-    showStatus("Datei fehlerhaft!", "incorrect file", TextColour::Red);
+    showStatus(kIncorrectFile, TextColour::Red);
     setFieldText(ui->bst, QString());
     setFieldText(ui->pgood, QString());
     ui->fus->setCurrentIndex(-1);

@@ -38,6 +38,16 @@ void setCaption(QObject* control, const QString& caption)
 
 }  // namespace
 
+template <std::size_t N>
+void Tlcd::writeCaptions(const std::array<ControlText, N>& captions, bool english)
+{
+    for (const ControlText& caption : captions) {
+        QObject* control = findChild<QObject*>(text(caption.control));
+        Q_ASSERT(control);
+        setCaption(control, text(caption.in(english)));
+    }
+}
+
 void Tlcd::deutschClick()
 {
     applyLanguage(false);
@@ -53,22 +63,14 @@ void Tlcd::applyLanguage(bool english)
     instructions_language_current = 0;
     english_active = english ? 1 : 0;
 
-    for (const Caption& caption : kMainCaptions) {
-        QObject* control = findChild<QObject*>(text(caption.control));
-        Q_ASSERT(control);
-        setCaption(control, text(english ? caption.english : caption.german));
-    }
-
-    const FusItems& items = english ? kFusEnglish : kFusGerman;
-    rebuildFusItems(text(items.constantCurrent),
-                    text(output_fixed != 0 ? items.hiccup : items.fuseMode));
-
-    ui->Port1->setText(QStringLiteral("Port1"));
-    ui->Port4->setText(QStringLiteral("Port4"));
-    setWindowTitle(text(english ? kWindowCaptionEnglish : kWindowCaptionGerman));
+    writeCaptions(kMainCaptions, english);
+    rebuildFusItems(text(kFusItems.constantCurrent.in(english)),
+                    text((output_fixed != 0 ? kFusItems.hiccup : kFusItems.fuseMode).in(english)));
+    writeCaptions(kPortCaptions, english);
+    setWindowTitle(text(kWindowCaption.in(english)));
     ui->Label1->clear();
     // The German note breaks its line with a CR; a label breaks on LF.
-    QString note = text(english ? kProductNoteEnglish : kProductNoteGerman);
+    QString note = text(kProductNote.in(english));
     ui->hinweis->setText(note.replace(QLatin1Char('\r'), QLatin1Char('\n')));
 
     // After the captions: the names of fields and signal boxes are read from them.

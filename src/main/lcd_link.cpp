@@ -8,6 +8,7 @@
 #include "device/test_messages.h"
 #include "main/lcd.h"
 #include "main/runtime_flags.h"
+#include "main/status_texts.h"
 #include "ui_lcd.h"
 
 namespace ro400 {
@@ -93,7 +94,7 @@ void Tlcd::Timer1Timer()
     retry_count = 0;
     Timer1->stop();
     Timer3->stop();
-    showStatus("Kommunikation fehlgeschlagen!", "communication failing", TextColour::Red);
+    showStatus(kCommunicationFailing, TextColour::Red);
 }
 
 void Tlcd::sendestring()

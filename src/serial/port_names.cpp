@@ -5,6 +5,8 @@
 #include <charconv>
 #include <set>
 
+#include "texts/bilingual_text.h"
+
 namespace ro400 {
 
 void PortMap::map(int comNumber, std::string devicePath)
@@ -178,6 +180,16 @@ std::string comDevice(const std::vector<ComPort>& ports, int comNumber)
     return {};
 }
 
+namespace {
+
+// Words of a port's hint in the window.
+constexpr BilingualText kBuiltInPort{"eingebaute Schnittstelle", "built-in serial port"};
+constexpr BilingualText kSerialNumber{"Seriennummer ", "serial "};
+constexpr BilingualText kSetBy{"gesetzt mit ", "set by "};
+constexpr BilingualText kNotFound{"nicht gefunden", "not found"};
+
+}  // namespace
+
 std::string portDescriptionText(const ComPort& port, bool english)
 {
     if (!port.found)
@@ -185,7 +197,7 @@ std::string portDescriptionText(const ComPort& port, bool english)
     if (!port.found->description.empty())
         return port.found->description;
     if (port.found->kind == PortKind::BuiltIn)
-        return english ? "built-in serial port" : "eingebaute Schnittstelle";
+        return std::string(kBuiltInPort.in(english));
     return {};
 }
 
@@ -196,11 +208,11 @@ std::string portToolTip(const ComPort& port, bool english, const std::string& ma
     if (const std::string description = portDescriptionText(port, english); !description.empty())
         text += kDot + description;
     if (port.found && !port.found->serialNumber.empty())
-        text += kDot + (english ? "serial " : "Seriennummer ") + port.found->serialNumber;
+        text += kDot + std::string(kSerialNumber.in(english)) + port.found->serialNumber;
     if (port.mapped)
-        text += kDot + (english ? "set by " : "gesetzt mit ") + mapOption;
+        text += kDot + std::string(kSetBy.in(english)) + mapOption;
     else if (!port.found)
-        text += kDot + (english ? "not found" : "nicht gefunden");
+        text += kDot + std::string(kNotFound.in(english));
     return text;
 }
 

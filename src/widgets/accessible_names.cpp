@@ -55,9 +55,9 @@ void applyAccessibleTexts(QWidget* window, const AccessibleTexts& texts, bool en
         }
     }
 
-    for (const AccessibleText& name : texts.names)
+    for (const ControlText& name : texts.names)
         setName(controlOf(window, name.control), fromUtf8(name.in(english)));
-    for (const AccessibleText& description : texts.descriptions) {
+    for (const ControlText& description : texts.descriptions) {
         if (QWidget* control = controlOf(window, description.control))
             control->setAccessibleDescription(fromUtf8(description.in(english)));
     }

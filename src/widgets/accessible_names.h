@@ -9,18 +9,11 @@
 #include <span>
 #include <string_view>
 
+#include "texts/bilingual_text.h"
+
 class QWidget;
 
 namespace ro400 {
-
-// A text for screen readers in both languages. Plain data, UTF-8.
-struct AccessibleText {
-    std::string_view control;  // object name of the control it belongs to
-    std::string_view german;
-    std::string_view english;
-
-    std::string_view in(bool english_) const { return english_ ? english : german; }
-};
 
 // A field named by the caption above it.
 struct CaptionedControl {
@@ -39,8 +32,8 @@ struct AccessibleTexts {
     std::span<const CaptionedControl> fields;
     std::array<std::string_view, 4> portHeadings;  // labels heading the matrix columns
     std::span<const MatrixRow> matrix;
-    std::span<const AccessibleText> names;
-    std::span<const AccessibleText> descriptions;
+    std::span<const ControlText> names;  // texts for screen readers, both languages
+    std::span<const ControlText> descriptions;
 };
 
 // Sets the accessible names and descriptions of the window's controls.

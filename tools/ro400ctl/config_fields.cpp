@@ -1,4 +1,4 @@
-#include "config_fields.h"
+#include "tools/ro400ctl/config_fields.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "config_sources.h"
+#include "tools/ro400ctl/config_sources.h"
 
 
 #include "main/config_file.h"

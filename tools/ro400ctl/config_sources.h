@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "config_fields.h"
-#include "exit_status.h"
-#include "supply_exchanges.h"
+#include "tools/ro400ctl/config_fields.h"
+#include "tools/ro400ctl/exit_status.h"
+#include "tools/ro400ctl/supply_exchanges.h"
 
 namespace ro400::ctl {
 

@@ -1,18 +1,18 @@
-#include "ctl_commands.h"
+#include "tools/ro400ctl/ctl_commands.h"
 
 #include <QJsonArray>
 #include <algorithm>
 #include <sstream>
 
 #include "about/program_version.h"
-#include "config_sources.h"
-#include "json_report.h"
-#include "port_commands.h"
+#include "tools/ro400ctl/config_sources.h"
+#include "tools/ro400ctl/json_report.h"
+#include "tools/ro400ctl/port_commands.h"
 #include "main/config_file.h"
-#include "port_choice.h"
-#include "problems_message.h"
+#include "tools/ro400ctl/port_choice.h"
+#include "tools/ro400ctl/problems_message.h"
 #include "session/complete_check.h"
-#include "supply_exchanges.h"
+#include "tools/ro400ctl/supply_exchanges.h"
 
 namespace ro400::ctl {
 

@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-#include "ctl_options.h"
+#include "tools/ro400ctl/ctl_options.h"
 #include "device/identification.h"
 
 namespace ro400::ctl {

@@ -1,4 +1,4 @@
-#include "ctl_options.h"
+#include "tools/ro400ctl/ctl_options.h"
 
 namespace ro400::ctl {
 

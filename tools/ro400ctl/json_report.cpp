@@ -1,4 +1,4 @@
-#include "json_report.h"
+#include "tools/ro400ctl/json_report.h"
 
 #include <QJsonDocument>
 

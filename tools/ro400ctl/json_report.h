@@ -10,7 +10,7 @@
 #include <string>
 
 #include "device/identification.h"
-#include "exit_status.h"
+#include "tools/ro400ctl/exit_status.h"
 
 namespace ro400::ctl {
 

@@ -1,8 +1,8 @@
 // ro400ctl: programs RO400 supplies from the command line.
 #include <iostream>
 
-#include "ctl_commands.h"
-#include "exit_status.h"
+#include "tools/ro400ctl/ctl_commands.h"
+#include "tools/ro400ctl/exit_status.h"
 
 int main(int argc, char** argv)
 {

@@ -1,4 +1,4 @@
-#include "port_choice.h"
+#include "tools/ro400ctl/port_choice.h"
 
 #include <cctype>
 #include <cerrno>

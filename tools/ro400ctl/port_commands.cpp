@@ -1,12 +1,12 @@
-#include "port_commands.h"
+#include "tools/ro400ctl/port_commands.h"
 
 #include <QJsonArray>
 #include <algorithm>
 
-#include "json_report.h"
-#include "port_choice.h"
-#include "supply_exchanges.h"
-#include "supply_line.h"
+#include "tools/ro400ctl/json_report.h"
+#include "tools/ro400ctl/port_choice.h"
+#include "tools/ro400ctl/supply_exchanges.h"
+#include "tools/ro400ctl/supply_line.h"
 
 namespace ro400::ctl {
 

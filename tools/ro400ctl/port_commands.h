@@ -6,9 +6,9 @@
 #include <ostream>
 #include <vector>
 
-#include "exit_status.h"
+#include "tools/ro400ctl/exit_status.h"
 #include "serial/port_names.h"
-#include "trace.h"
+#include "tools/ro400ctl/trace.h"
 
 namespace ro400::ctl {
 

@@ -1,4 +1,4 @@
-#include "problems_message.h"
+#include "tools/ro400ctl/problems_message.h"
 
 namespace ro400::ctl {
 

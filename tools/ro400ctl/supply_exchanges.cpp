@@ -1,12 +1,12 @@
-#include "supply_exchanges.h"
+#include "tools/ro400ctl/supply_exchanges.h"
 
 #include <chrono>
 #include <thread>
 
-#include "problems_message.h"
+#include "tools/ro400ctl/problems_message.h"
 #include "session/complete_check.h"
 #include "device/write_message.h"
-#include "port_choice.h"
+#include "tools/ro400ctl/port_choice.h"
 
 namespace ro400::ctl {
 

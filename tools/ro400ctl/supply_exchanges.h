@@ -10,9 +10,9 @@
 #include "device/identification.h"
 #include "device/readout.h"
 #include "session/identification_effect.h"
-#include "exit_status.h"
+#include "tools/ro400ctl/exit_status.h"
 #include "params/config_snapshot.h"
-#include "supply_line.h"
+#include "tools/ro400ctl/supply_line.h"
 
 namespace ro400::ctl {
 

@@ -1,4 +1,4 @@
-#include "supply_line.h"
+#include "tools/ro400ctl/supply_line.h"
 
 namespace ro400::ctl {
 

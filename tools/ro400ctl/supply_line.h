@@ -6,7 +6,7 @@
 
 #include "device/bytes.h"
 #include "serial/serial_link.h"
-#include "trace.h"
+#include "tools/ro400ctl/trace.h"
 
 namespace ro400::ctl {
 

@@ -1,4 +1,4 @@
-#include "trace.h"
+#include "tools/ro400ctl/trace.h"
 
 #include <cstdio>
 
