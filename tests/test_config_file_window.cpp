@@ -16,6 +16,7 @@
 #include "params/signal_boxes.h"
 #include "widgets/prog_check_box.h"
 #include "widgets/track_bar.h"
+#include "tests/file_size_limit.h"
 #include "tests/window_fixture.h"
 
 using namespace ro400;
@@ -76,20 +77,6 @@ void typeFileName(QFileDialog* dialog, const QString& name)
     QVERIFY(edit);
     edit->setText(name);
 }
-
-// Limits the size of files this process writes, so a write fails with EFBIG.
-struct FileSizeLimit {
-    rlimit old{};
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &old);
-        rlimit limit = old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old); }
-};
 
 }  // namespace
 

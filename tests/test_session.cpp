@@ -10,6 +10,7 @@
 
 #include "device/identification.h"
 #include "device/readout.h"
+#include "tests/file_size_limit.h"
 #include "tests/hex_bytes.h"
 #include "session/atomic_file.h"
 #include "session/complete_check.h"
@@ -35,20 +36,6 @@ ConfigSnapshot validConfig()
     c.lineMonitorPresent = true;
     return c;
 }
-
-// Limits the size of files this process writes, so a write fails with EFBIG.
-struct FileSizeLimit {
-    rlimit old{};
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &old);
-        rlimit limit = old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old); }
-};
 
 std::string contentOf(const std::string& path)
 {

@@ -41,17 +41,27 @@ std::string lockContent()
     return std::to_string(::getpid()) + "\n" + programAndHost;
 }
 
-// The lock is stale when the process it names no longer exists.
-bool heldByRunningProcess(const std::string& path)
+// The process id a lock file names: 0 when there is no such file, -1 when
+// it cannot be read or names none.
+long pidInLockFile(const std::string& path)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        return errno != ENOENT;
+        return errno == ENOENT ? 0 : -1;
     char text[32] = {};
     const ssize_t n = ::read(fd, text, sizeof text - 1);
     ::close(fd);
     const long pid = n > 0 ? std::strtol(text, nullptr, 10) : 0;
-    if (pid <= 0)
+    return pid > 0 ? pid : -1;
+}
+
+// The lock is stale when the process it names no longer exists.
+bool heldByRunningProcess(const std::string& path)
+{
+    const long pid = pidInLockFile(path);
+    if (pid == 0)
+        return false;
+    if (pid < 0)
         return true;  // unreadable: leave it to its owner
     return !(::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
 }
@@ -67,6 +77,11 @@ std::string PortLock::lockFilePath(const std::string& devicePath)
         if (c == '/')
             c = '_';
     return lockDirectory() + "/LCK.." + name;
+}
+
+long PortLock::holderPid(const std::string& devicePath)
+{
+    return lockDirectory().empty() ? 0 : pidInLockFile(lockFilePath(devicePath));
 }
 
 bool PortLock::acquire(const std::string& devicePath)

@@ -23,6 +23,9 @@ public:
 
     // Lock file of a device path: "/dev/pts/3" gives ".../LCK..pts_3".
     static std::string lockFilePath(const std::string& devicePath);
+    // The process id a device's lock file names; 0 when there is no lock
+    // file, -1 when there is one but it names no process id.
+    static long holderPid(const std::string& devicePath);
 
 private:
     std::string path_;

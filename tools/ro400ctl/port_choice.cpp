@@ -1,5 +1,7 @@
 #include "tools/ro400ctl/port_choice.h"
 
+#include "serial/port_lock.h"
+
 #include <cctype>
 #include <cerrno>
 #include <charconv>
@@ -36,27 +38,17 @@ std::optional<std::string> resolvePort(const std::string& value, const std::vect
 
 namespace {
 
-// The process named in a serial-port lock file (LCK..ttyS0 holds its PID),
-// as "process 1234 (name)"; empty when there is no such file.
+// The process named in the port's lock file, as "process 1234 (name)";
+// empty when there is no lock file or it names no process.
 std::string lockHolder(const std::string& devicePath)
 {
-    std::string name = devicePath;
-    if (name.rfind("/dev/", 0) == 0)
-        name.erase(0, 5);
-    for (char& c : name)
-        if (c == '/')
-            c = '_';
-    for (const char* dir : {"/run/lock", "/var/lock", "/tmp", "/var/tmp"}) {
-        std::ifstream lock(std::string(dir) + "/LCK.." + name);
-        long pid = 0;
-        if (!(lock >> pid) || pid <= 0)
-            continue;
-        std::ifstream comm("/proc/" + std::to_string(pid) + "/comm");
-        std::string program;
-        std::getline(comm, program);
-        return "process " + std::to_string(pid) + (program.empty() ? "" : " (" + program + ")");
-    }
-    return {};
+    const long pid = PortLock::holderPid(devicePath);
+    if (pid <= 0)
+        return {};
+    std::ifstream comm("/proc/" + std::to_string(pid) + "/comm");
+    std::string program;
+    std::getline(comm, program);
+    return "process " + std::to_string(pid) + (program.empty() ? "" : " (" + program + ")");
 }
 
 }  // namespace
