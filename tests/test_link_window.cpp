@@ -91,6 +91,27 @@ private slots:
         QVERIFY(!w.timer("Timer1")->isActive());
     }
 
+    // The window comes up without waiting for the system's port list; right
+    // after its first frame the ports are numbered, with no list opened.
+    void portsAreNumberedRightAfterTheFirstFrame()
+    {
+        w.stop();
+        ProgramWindows windows;
+        int looked = 0;
+        windows.lcd.findPorts = [&] {
+            ++looked;
+            return std::vector<PortDescription>{{"/dev/ttyUSB0", PortKind::UsbAdapter,
+                                                 "pci-0000:00:14.0-usb-0:2:1.0-port0", "FT232R USB UART", "A1B2C3"}};
+        };
+        QCOMPARE(looked, 0);
+        QVERIFY(QTest::qWaitForWindowExposed(&windows.lcd));
+        QTRY_COMPARE(looked, 1);
+        QCOMPARE(QString::fromStdString(comDevice(windows.lcd.comPorts(), 1)), QString("/dev/ttyUSB0"));
+        auto* comport = windows.lcd.findChild<QComboBox*>("comport");
+        QCOMPARE(comport->itemData(0, Qt::ToolTipRole).toString(),
+                 QString::fromUtf8("/dev/ttyUSB0 \u00b7 FT232R USB UART \u00b7 Seriennummer A1B2C3"));
+    }
+
     // Opening the list looks again; each item names its device and adapter.
     void openingTheListNamesEachPort()
     {
