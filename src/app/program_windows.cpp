@@ -47,14 +47,7 @@ ProgramWindows::ProgramWindows()
 {
     lcd.show();
     lcd.setSecondaryWindowMaker([this] { createSecondaryWindows(); });
-    // The port numbering waits for the first frame too: asking the system
-    // for its serial ports takes longer than building most of the window,
-    // and only the opened list and an opening port use it, both of which
-    // look afresh anyway.
-    firstFrameWatch = std::make_unique<AfterFirstFrame>(&lcd, [this] {
-        createSecondaryWindows();
-        lcd.refreshPortList();
-    });
+    firstFrameWatch = std::make_unique<AfterFirstFrame>(&lcd, [this] { createSecondaryWindows(); });
 }
 
 ProgramWindows::~ProgramWindows() = default;

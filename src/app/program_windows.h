@@ -14,8 +14,7 @@ namespace ro400 {
 struct ProgramWindows {
     // The about and instructions windows are created right after the main
     // window's first frame, so the user sees it without waiting for them;
-    // a menu command that needs them earlier creates them at once. The
-    // serial ports are numbered right after them.
+    // a menu command that needs them earlier creates them at once.
     ProgramWindows();
     ~ProgramWindows();
 
