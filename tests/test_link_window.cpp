@@ -91,6 +91,29 @@ private slots:
         QVERIFY(!w.timer("Timer1")->isActive());
     }
 
+    // Start-up does not ask the system for its ports: the list's opening and
+    // every opening of a port look for themselves.
+    void portsAreLookedForWhenTheListOpensNotAtStartUp()
+    {
+        w.stop();
+        ProgramWindows windows;
+        int looked = 0;
+        windows.lcd.findPorts = [&] {
+            ++looked;
+            return std::vector<PortDescription>{{"/dev/ttyUSB0", PortKind::UsbAdapter,
+                                                 "pci-0000:00:14.0-usb-0:2:1.0-port0", "FT232R USB UART", "A1B2C3"}};
+        };
+        QVERIFY(QTest::qWaitForWindowExposed(&windows.lcd));
+        QTRY_VERIFY(windows.secondaryWindowsCreated());
+        QCOMPARE(looked, 0);
+        auto* comport = windows.lcd.findChild<QComboBox*>("comport");
+        comport->showPopup();
+        comport->hidePopup();
+        QCOMPARE(looked, 1);
+        QCOMPARE(comport->itemData(0, Qt::ToolTipRole).toString(),
+                 QString::fromUtf8("/dev/ttyUSB0 \u00b7 FT232R USB UART \u00b7 Seriennummer A1B2C3"));
+    }
+
     // Opening the list looks again; each item names its device and adapter.
     void openingTheListNamesEachPort()
     {

@@ -163,7 +163,6 @@ Tlcd::Tlcd(QWidget* parent) : QMainWindow(parent), ui(new Ui::Tlcd)
     Timer3->setSingleShot(true);
 
     wireControls();
-    refreshPortList();
     FormCreate();
     Timer2->start();
 }

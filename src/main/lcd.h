@@ -96,8 +96,10 @@ public:
     // numbering of the ports found.
     void setPortMap(const PortMap& map);
     // Looks for the serial ports present and numbers them again; the items'
-    // hints name each number's device and adapter. Runs at start-up, when the
-    // list of `comport` opens and before every opening of a port.
+    // hints name each number's device and adapter. Runs when the list of
+    // `comport` opens and before every opening of a port, the only places
+    // that use the numbering; start-up leaves it to them, as asking the
+    // system for its ports costs about a tenth of the time to the first frame.
     void refreshPortList();
     // Where refreshPortList looks for ports: the machine's serial-port
     // service; tests give their own list.

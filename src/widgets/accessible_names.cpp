@@ -1,6 +1,7 @@
 #include "widgets/accessible_names.h"
 
 #include <QComboBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
@@ -14,21 +15,39 @@ QString fromUtf8(std::string_view text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-// A table that names a control the window lacks is a slip in the table;
-// the tests name every control, so here it is only skipped.
-QWidget* controlOf(QWidget* window, std::string_view name)
-{
-    QWidget* control = window->findChild<QWidget*>(fromUtf8(name));
-    if (!control)
-        qWarning("accessible texts: no control %s", qPrintable(fromUtf8(name)));
-    return control;
-}
+// The window's controls by object name, gathered in one walk: a search per
+// name would walk all of them again for each of the hundred names.
+class Controls {
+public:
+    explicit Controls(QWidget* window)
+    {
+        const QList<QWidget*> all = window->findChildren<QWidget*>();
+        byName.reserve(all.size());
+        for (QWidget* control : all) {
+            if (!control->objectName().isEmpty() && !byName.contains(control->objectName()))
+                byName.insert(control->objectName(), control);
+        }
+    }
 
-QString captionOf(QWidget* window, std::string_view label)
-{
-    auto* caption = qobject_cast<QLabel*>(controlOf(window, label));
-    return caption ? caption->text() : QString();
-}
+    // A table that names a control the window lacks is a slip in the table;
+    // the tests name every control, so here it is only skipped.
+    QWidget* operator[](std::string_view name) const
+    {
+        QWidget* control = byName.value(fromUtf8(name));
+        if (!control)
+            qWarning("accessible texts: no control %s", qPrintable(fromUtf8(name)));
+        return control;
+    }
+
+    QString captionOf(std::string_view label) const
+    {
+        auto* caption = qobject_cast<QLabel*>((*this)[label]);
+        return caption ? caption->text() : QString();
+    }
+
+private:
+    QHash<QString, QWidget*> byName;
+};
 
 void setName(QWidget* control, const QString& name)
 {
@@ -44,21 +63,23 @@ void setName(QWidget* control, const QString& name)
 
 void applyAccessibleTexts(QWidget* window, const AccessibleTexts& texts, bool english)
 {
+    const Controls controls(window);
     for (const CaptionedControl& field : texts.fields)
-        setName(controlOf(window, field.control), captionOf(window, field.caption));
+        setName(controls[field.control], controls.captionOf(field.caption));
 
+    std::array<QString, 4> headings;
+    for (std::size_t port = 0; port < headings.size(); ++port)
+        headings[port] = controls.captionOf(texts.portHeadings[port]) + QStringLiteral(": ");
     for (const MatrixRow& row : texts.matrix) {
-        const QString caption = captionOf(window, row.caption);
-        for (std::size_t port = 0; port < row.boxes.size(); ++port) {
-            const QString heading = captionOf(window, texts.portHeadings[port]);
-            setName(controlOf(window, row.boxes[port]), heading + QStringLiteral(": ") + caption);
-        }
+        const QString caption = controls.captionOf(row.caption);
+        for (std::size_t port = 0; port < row.boxes.size(); ++port)
+            setName(controls[row.boxes[port]], headings[port] + caption);
     }
 
     for (const ControlText& name : texts.names)
-        setName(controlOf(window, name.control), fromUtf8(name.in(english)));
+        setName(controls[name.control], fromUtf8(name.in(english)));
     for (const ControlText& description : texts.descriptions) {
-        if (QWidget* control = controlOf(window, description.control))
+        if (QWidget* control = controls[description.control])
             control->setAccessibleDescription(fromUtf8(description.in(english)));
     }
 }
