@@ -36,7 +36,8 @@ struct SoakModel {
     sim::SupplyModel model;
 };
 
-sim::SupplyModel supplyModel(std::uint8_t flags, bool outputVoltage, bool secondVersion, bool invert)
+sim::SupplyModel supplyModel(std::uint8_t flags, bool outputVoltage, bool secondVersion,
+                             bool invert)
 {
     sim::SupplyModel m;
     m.flags = flags;
@@ -73,7 +74,9 @@ sim::Fault simFault(SoakFault f)
 // A configuration that passes the complete check for this supply.
 ConfigSnapshot randomConfig(std::mt19937& rng, int system)
 {
-    auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); };
+    auto pick = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(rng);
+    };
     ConfigSnapshot c;
     c.bst = std::to_string(pick(0, 999999));
     const int pgood = pick(180, 250);
@@ -98,7 +101,8 @@ bool storedAsSent(const sim::StoredConfig& s, const ConfigSnapshot& c, int syste
 {
     const SignalBytes signal = signalBytesFromTicks(c.boxes);
     bool same = std::to_string(s.operatingHours) == c.bst
-                && s.powerGoodTenths == (c.pgood[0] - '0') * 100 + (c.pgood[1] - '0') * 10 + (c.pgood[3] - '0')
+                && s.powerGoodTenths
+                       == (c.pgood[0] - '0') * 100 + (c.pgood[1] - '0') * 10 + (c.pgood[3] - '0')
                 && s.constantCurrent == (c.fusIndex == 0)
                 && s.programmingAllowed == (c.prog == Tick::Ticked)
                 && std::to_string(s.switchOffTime) == c.uab
@@ -118,9 +122,10 @@ bool showsStored(const Readout& r, const sim::StoredConfig& s, const sim::Supply
     if (model.invertAvailable)
         signal[CommonByte] |= kSpgEnabledBit;
     const int system = model.voltageSystem();
-    bool same = r.bst == std::to_string(s.operatingHours) && r.uab == std::to_string(s.switchOffTime)
-                && r.pgoodTenths == s.powerGoodTenths && r.constantCurrent == s.constantCurrent
-                && r.prog == s.programmingAllowed && r.signalBytes == signal
+    bool same = r.bst == std::to_string(s.operatingHours)
+                && r.uab == std::to_string(s.switchOffTime) && r.pgoodTenths == s.powerGoodTenths
+                && r.constantCurrent == s.constantCurrent && r.prog == s.programmingAllowed
+                && r.signalBytes == signal
                 && r.outputVoltage.has_value() == model.outputVoltageBytes
                 && (!r.outputVoltage || r.outputVoltage->tenths == 200 + s.outputTenthsAbove20);
     if (model.lineMonitor())
@@ -146,7 +151,10 @@ bool sameReadout(const std::optional<Readout>& a, const std::optional<Readout>& 
 
 class Soak {
 public:
-    Soak(std::uint32_t seed) : rng_(seed), linkPath_("/tmp/ro400-soak-" + std::to_string(::getpid())) {}
+    Soak(std::uint32_t seed)
+        : rng_(seed), linkPath_("/tmp/ro400-soak-" + std::to_string(::getpid()))
+    {
+    }
     ~Soak()
     {
         if (server_)
@@ -179,7 +187,8 @@ private:
     std::string linkPath_;
     std::unique_ptr<sim::PtyServer> server_;
     sim::SupplyModel model_;
-    SerialLink link_;  // one link for the whole run, opened and closed per exchange, as the window does
+    SerialLink
+        link_;  // one link for the whole run, opened and closed per exchange, as the window does
     std::map<std::string, std::map<std::string, int>> counts_;
     int failures_ = 0;
 };
@@ -197,7 +206,8 @@ void Soak::runOne()
 {
     const auto kind = static_cast<ExchangeKind>(rng_() % 2);
     const auto fault = static_cast<SoakFault>(rng_() % kSoakFaultCount);
-    const auto hits = fault == SoakFault::None ? FaultHits::Second : static_cast<FaultHits>(rng_() % 2);
+    const auto hits =
+        fault == SoakFault::None ? FaultHits::Second : static_cast<FaultHits>(rng_() % 2);
     const Expected expected = expectedOutcome(kind, fault, hits);
     const int system = model_.voltageSystem();
     const ConfigSnapshot sent = randomConfig(rng_, system);
@@ -223,8 +233,9 @@ void Soak::runOne()
     std::string outcome;
     if (id.has_value() != expected.identified) {
         fail(id ? "identification taken" : "identification refused", fault, hits, kind);
-    } else if (id && (id->lineMonitor != model_.lineMonitor()
-                      || (id->adjustable ? 445 : id->reportedSystem) != system)) {
+    } else if (id
+               && (id->lineMonitor != model_.lineMonitor()
+                   || (id->adjustable ? 445 : id->reportedSystem) != system)) {
         fail("identification decoded wrong", fault, hits, kind);
     }
 
@@ -240,12 +251,17 @@ void Soak::runOne()
             const auto r = decodeReadout(reply, id->lineMonitor, system);
             if (expected.second == SecondOutcome::ReadoutPredicted) {
                 // The identification's overflow, then the clean read-out, cut at 50.
-                Bytes delivered = sim::withContentFault(sim::SimulatedSupply(model_).identificationReply(),
-                                                        sim::Fault::Oversize).bytes;
-                delivered.erase(delivered.begin(), delivered.begin() + static_cast<long>(idReply.size()));
-                const Bytes clean = sim::SimulatedSupply(model_, server_->storedConfig()).readOutReply().bytes;
+                Bytes delivered =
+                    sim::withContentFault(sim::SimulatedSupply(model_).identificationReply(),
+                                          sim::Fault::Oversize)
+                        .bytes;
+                delivered.erase(delivered.begin(),
+                                delivered.begin() + static_cast<long>(idReply.size()));
+                const Bytes clean =
+                    sim::SimulatedSupply(model_, server_->storedConfig()).readOutReply().bytes;
                 delivered.insert(delivered.end(), clean.begin(), clean.end());
-                delivered.resize(std::min<std::size_t>(delivered.size(), SerialLink::kMaxReplyBytes));
+                delivered.resize(
+                    std::min<std::size_t>(delivered.size(), SerialLink::kMaxReplyBytes));
                 if (!sameReadout(r, decodeReadout(delivered, id->lineMonitor, system)))
                     fail("read-out differs from the bytes the link delivers", fault, hits, kind);
                 outcome = std::string(secondOutcomeName(SecondOutcome::ReadoutPredicted))
@@ -297,8 +313,9 @@ void Soak::runOne()
             fail("port did not come back: " + error, fault, hits, kind);
     }
 
-    const std::string row = std::string(kind == ExchangeKind::Load ? "Load " : "Send ") + soakFaultName(fault)
-                            + (fault == SoakFault::None ? ""
+    const std::string row = std::string(kind == ExchangeKind::Load ? "Load " : "Send ")
+                            + soakFaultName(fault)
+                            + (fault == SoakFault::None            ? ""
                                : hits == FaultHits::Identification ? " @identification"
                                                                    : " @second");
     ++counts_[row][outcome];
@@ -354,13 +371,16 @@ int main(int argc, char** argv)
     }
     const long rssEnd = residentKb();
     const int fdEnd = openDescriptors();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     soak.report();
     std::printf("\n%d exchanges in %.0f s, %d wrong\n", count, seconds, soak.failures());
-    std::printf("resident memory: %ld kB after %d warm-up exchanges, %ld kB at the end, %ld kB at most\n",
-                rssBase, warmUp, rssEnd, rssMax);
-    std::printf("open descriptors: %d after warm-up, %d at the end, %d at most\n", fdBase, fdEnd, fdMax);
+    std::printf(
+        "resident memory: %ld kB after %d warm-up exchanges, %ld kB at the end, %ld kB at most\n",
+        rssBase, warmUp, rssEnd, rssMax);
+    std::printf("open descriptors: %d after warm-up, %d at the end, %d at most\n", fdBase, fdEnd,
+                fdMax);
     // Flat: no descriptor kept, and memory within allocator noise.
     const bool flat = fdEnd <= fdBase && rssEnd - rssBase < 2048;
     if (!flat)

@@ -84,16 +84,20 @@ int main(int argc, char** argv)
             firstBytes = qint64(identification.size() + first.size());
             secondBytes = qint64(e.second.size() + second.size());
         }
-        auto boundOf = [](qint64 bytes) { return bytes * sim::kByteSeconds * 1000 + SerialLink::kReadGapMs; };
+        auto boundOf = [](qint64 bytes) {
+            return bytes * sim::kByteSeconds * 1000 + SerialLink::kReadGapMs;
+        };
         const qint64 wireBytes = firstBytes + secondBytes;
         const double bound = boundOf(firstBytes) + boundOf(secondBytes);
         const double m = median(times);
-        std::printf("%-28s %3lld bytes on the wire  median %7.1f ms  lower bound %6.1f ms  ratio %.3f\n", e.name,
-                    static_cast<long long>(wireBytes), m, bound, m / bound);
-        std::printf("    open %5.2f ms | identification %6.2f ms (bound %5.1f) | second %6.2f ms (bound %5.1f)"
+        std::printf(
+            "%-28s %3lld bytes on the wire  median %7.1f ms  lower bound %6.1f ms  ratio %.3f\n",
+            e.name, static_cast<long long>(wireBytes), m, bound, m / bound);
+        std::printf("    open %5.2f ms | identification %6.2f ms (bound %5.1f) | second %6.2f ms "
+                    "(bound %5.1f)"
                     " | close %5.2f ms\n",
-                    median(phases.open), median(phases.first), boundOf(firstBytes), median(phases.second),
-                    boundOf(secondBytes), median(phases.close));
+                    median(phases.open), median(phases.first), boundOf(firstBytes),
+                    median(phases.second), boundOf(secondBytes), median(phases.close));
     }
     server.stop();
     return 0;

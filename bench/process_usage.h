@@ -4,7 +4,7 @@
 
 namespace ro400::bench {
 
-long residentKb();       // VmRSS of /proc/self/status; -1 when unreadable
-int openDescriptors();   // entries of /proc/self/fd, without the one used to count
+long residentKb();      // VmRSS of /proc/self/status; -1 when unreadable
+int openDescriptors();  // entries of /proc/self/fd, without the one used to count
 
 }  // namespace ro400::bench

@@ -43,9 +43,9 @@ Expected expectedOutcome(ExchangeKind kind, SoakFault fault, FaultHits hits)
     if (fault == SoakFault::Vanish)
         return hits == FaultHits::Identification
                    ? refused
-                   : Expected{true,
-                              load ? SecondOutcome::ReadoutRejected : SecondOutcome::NotAcknowledged,
-                              false};
+                   : Expected{
+                       true, load ? SecondOutcome::ReadoutRejected : SecondOutcome::NotAcknowledged,
+                       false};
 
     if (hits == FaultHits::Identification) {
         switch (fault) {

@@ -21,12 +21,18 @@ enum class SoakFault {
 inline constexpr int kSoakFaultCount = 9;
 const char* soakFaultName(SoakFault fault);
 
-enum class ExchangeKind { Load, Send };
-enum class FaultHits { Identification, Second };  // which reply (or which moment) is hit
+enum class ExchangeKind {
+    Load,
+    Send
+};
+enum class FaultHits {
+    Identification,
+    Second
+};  // which reply (or which moment) is hit
 
 enum class SecondOutcome {
-    NotRun,            // the identification was refused, nothing more is sent
-    ReadoutRight,      // accepted and equal to the stored configuration
+    NotRun,        // the identification was refused, nothing more is sent
+    ReadoutRight,  // accepted and equal to the stored configuration
     ReadoutRejected,
     ReadoutPredicted,  // decodes exactly as the bytes the link must deliver
     Acknowledged,

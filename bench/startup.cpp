@@ -108,7 +108,8 @@ long windowPid(Display* dpy, Window w)
     unsigned long count, after;
     unsigned char* data = nullptr;
     long pid = -1;
-    if (XGetWindowProperty(dpy, w, netWmPid, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after, &data)
+    if (XGetWindowProperty(dpy, w, netWmPid, 0, 1, False, XA_CARDINAL, &type, &format, &count,
+                           &after, &data)
             == Success
         && data && count == 1 && format == 32)
         pid = static_cast<long>(*reinterpret_cast<unsigned long*>(data));
@@ -150,7 +151,8 @@ void finish(Sample& s, pid_t pid, int settleMs, const std::string& name)
     waitpid(pid, nullptr, 0);
 }
 
-Sample launchOffscreen(const std::string& probe, const std::vector<std::string>& command, int settleMs)
+Sample launchOffscreen(const std::string& probe, const std::vector<std::string>& command,
+                       int settleMs)
 {
     Sample s;
     int fds[2];
@@ -184,7 +186,8 @@ Sample launchOffscreen(const std::string& probe, const std::vector<std::string>&
     return s;
 }
 
-Sample launch(Display* dpy, const DamageApi& damage, const std::vector<std::string>& command, int settleMs)
+Sample launch(Display* dpy, const DamageApi& damage, const std::vector<std::string>& command,
+              int settleMs)
 {
     Sample s;
     const Window root = DefaultRootWindow(dpy);
@@ -206,7 +209,8 @@ Sample launch(Display* dpy, const DamageApi& damage, const std::vector<std::stri
             pollfd p{ConnectionNumber(dpy), POLLIN, 0};
             poll(&p, 1, 50);
             if (waitpid(pid, nullptr, WNOHANG) == pid) {
-                std::fprintf(stderr, "startup: %s ended before its first frame\n", command[0].c_str());
+                std::fprintf(stderr, "startup: %s ended before its first frame\n",
+                             command[0].c_str());
                 return s;
             }
             continue;
@@ -256,8 +260,8 @@ pid_t startXvfb()
     if (pid == 0) {
         close(fds[0]);
         const std::string fd = std::to_string(fds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-               static_cast<char*>(nullptr));
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
+               "-nolisten", "tcp", static_cast<char*>(nullptr));
         _exit(127);
     }
     close(fds[1]);
@@ -290,7 +294,8 @@ std::string besideThisProgram(const char* name)
 
 int usage()
 {
-    std::fprintf(stderr, "usage: startup [--rounds N] [--settle MS] [--bare PATH] PROGRAM [ARGS...]\n");
+    std::fprintf(stderr,
+                 "usage: startup [--rounds N] [--settle MS] [--bare PATH] PROGRAM [ARGS...]\n");
     return 2;
 }
 
@@ -367,8 +372,8 @@ int main(int argc, char** argv)
                 !dpy            ? "the preloaded probe (end of the first window's first paint)"
                 : damage.create ? "X Damage (first drawing into the mapped window)"
                                 : "the mapping only (no X Damage library)");
-    std::printf("%d rounds, memory read %d ms after the first frame; load average before: %s\n", rounds,
-                settleMs, loadAverage().c_str());
+    std::printf("%d rounds, memory read %d ms after the first frame; load average before: %s\n",
+                rounds, settleMs, loadAverage().c_str());
     std::fflush(stdout);
 
     std::vector<double> frame[2], mapped[2], memory[2];
@@ -402,8 +407,8 @@ int main(int argc, char** argv)
         std::string name = names[w];
         if (name.size() > 40)
             name = "..." + name.substr(name.size() - 37);
-        std::printf("%-40s %9.1f ms %9.1f ms %8.1f MiB %5zu\n", name.c_str(), median(frame[w]), median(mapped[w]),
-                    median(memory[w]), frame[w].size());
+        std::printf("%-40s %9.1f ms %9.1f ms %8.1f MiB %5zu\n", name.c_str(), median(frame[w]),
+                    median(mapped[w]), median(memory[w]), frame[w].size());
     }
     std::printf("%-40s %11.2fx %11.2fx %11.2fx\n", "ratio (program / bare window)",
                 median(frame[1]) / median(frame[0]), median(mapped[1]) / median(mapped[0]),

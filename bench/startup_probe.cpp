@@ -20,9 +20,10 @@ void reportFirstFrame()
     timespec t{};
     clock_gettime(CLOCK_MONOTONIC, &t);
     char line[32];
-    const int n = std::snprintf(line, sizeof line, "%lld\n", static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec);
-    if (fd && n > 0)
-        [[maybe_unused]] auto written = write(std::atoi(fd), line, static_cast<size_t>(n));
+    const int n = std::snprintf(line, sizeof line, "%lld\n",
+                                static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec);
+    if (fd && n > 0) [[maybe_unused]]
+        auto written = write(std::atoi(fd), line, static_cast<size_t>(n));
 }
 
 class FirstPaint : public QObject {

@@ -38,8 +38,7 @@ bool sameDecoded(const DecodedConfigFile& a, const DecodedConfigFile& b)
     return a.frameCorrect == b.frameCorrect && a.correct == b.correct && a.bst == b.bst
            && a.pgood == b.pgood && a.uab == b.uab && a.lineMonitorPresent == b.lineMonitorPresent
            && a.outputFixed == b.outputFixed && a.trackBar == b.trackBar && a.umin == b.umin
-           && a.umax == b.umax && a.prog == b.prog && a.fusIndex == b.fusIndex
-           && sameTicks(a, b);
+           && a.umax == b.umax && a.prog == b.prog && a.fusIndex == b.fusIndex && sameTicks(a, b);
 }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -99,8 +98,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string& p = *d.pgood;
     if (isDigit(p[0]) && isDigit(p[1]) && (p[2] == '.' || p[2] == ',') && isDigit(p[3])) {
         const ConfigFileLines again = encodeConfigLines(snapshotFromCorrectFile(d));
-        FUZZ_CHECK(again[1].size() == kConfigFieldsLength && again[2].size() == kConfigSignalsLength);
-        DecodedConfigFile reopened = decodeConfigLines(splitConfigLines(configFileText(again)), context);
+        FUZZ_CHECK(again[1].size() == kConfigFieldsLength
+                   && again[2].size() == kConfigSignalsLength);
+        DecodedConfigFile reopened =
+            decodeConfigLines(splitConfigLines(configFileText(again)), context);
         // Saving writes the separator as "."; the rest must be identical.
         FUZZ_CHECK(reopened.pgood && (*reopened.pgood)[2] == '.');
         (*reopened.pgood)[2] = p[2];

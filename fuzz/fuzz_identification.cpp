@@ -24,8 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Bytes reply(data, data + size);
     const auto id = decodeIdentification(reply);
 
-    const bool wellFormed = size >= 4 && data[0] == 0xE4 && data[1] == 0x03
-                            && data[3] == (data[0] ^ data[1] ^ data[2]);
+    const bool wellFormed =
+        size >= 4 && data[0] == 0xE4 && data[1] == 0x03 && data[3] == (data[0] ^ data[1] ^ data[2]);
     FUZZ_CHECK(id.has_value() == wellFormed);
     if (!id)
         return 0;

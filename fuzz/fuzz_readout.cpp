@@ -50,7 +50,8 @@ bool allDigits(const std::string& s)
 bool sameApartFromLimits(const Readout& a, const Readout& b)
 {
     const auto sameVoltage = [](const auto& x, const auto& y) {
-        return x.has_value() == y.has_value() && (!x || (x->tenths == y->tenths && x->text == y->text));
+        return x.has_value() == y.has_value()
+               && (!x || (x->tenths == y->tenths && x->text == y->text));
     };
     return a.bst == b.bst && a.uab == b.uab && a.constantCurrent == b.constantCurrent
            && a.prog == b.prog && a.pgoodTenths == b.pgoodTenths && a.signalBytes == b.signalBytes
@@ -97,7 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (r->outputVoltage) {
         FUZZ_CHECK(r->outputVoltage->tenths >= 0 && r->outputVoltage->tenths <= 1665);
         FUZZ_CHECK(r->outputVoltage->text.size() > 4
-                   && r->outputVoltage->text.compare(r->outputVoltage->text.size() - 4, 4, " Vdc") == 0);
+                   && r->outputVoltage->text.compare(r->outputVoltage->text.size() - 4, 4, " Vdc")
+                          == 0);
     }
     if (r->sw) {
         const std::string prefix = lineMonitor ? "SW: " : "SW Version: ";

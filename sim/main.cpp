@@ -12,7 +12,8 @@ int main(int argc, char** argv)
     const std::string program = "ro400-sim";
     const SimOptions options = parseSimOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!options.error.empty()) {
-        std::cerr << program << ": " << options.error << "\n" << "Try '" << program << " --help'.\n";
+        std::cerr << program << ": " << options.error << "\n"
+                  << "Try '" << program << " --help'.\n";
         return 2;
     }
     if (options.showHelp) {

@@ -34,7 +34,8 @@ void closeFd(int& fd)
 }  // namespace
 
 PtyServer::PtyServer(SimulatedSupply supply, ServerOptions options)
-    : supply_(std::move(supply)), options_(std::move(options)), faultRepliesLeft_(options_.faults.count)
+    : supply_(std::move(supply)), options_(std::move(options)),
+      faultRepliesLeft_(options_.faults.count)
 {
 }
 
@@ -73,7 +74,7 @@ bool PtyServer::start(std::string* error)
     if (::pipe2(wakePipe_, O_CLOEXEC) != 0)
         return fail("pipe");
     if (!options_.linkPath.empty()) {
-        struct stat st{};
+        struct stat st {};
         if (::lstat(options_.linkPath.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
             ::unlink(options_.linkPath.c_str());
         if (::symlink(name, options_.linkPath.c_str()) != 0)
@@ -186,7 +187,8 @@ void PtyServer::serve()
     }
 }
 
-void PtyServer::sendReply(const Reply& reply, Clock::time_point requestStart, std::size_t requestLength)
+void PtyServer::sendReply(const Reply& reply, Clock::time_point requestStart,
+                          std::size_t requestLength)
 {
     FaultPlan plan;
     Fault fault = Fault::None;
@@ -216,7 +218,8 @@ void PtyServer::sendReply(const Reply& reply, Clock::time_point requestStart, st
                       || (fault == Fault::StaleReadOut && reply.answers == RequestKind::ReadOut);
     // On a real line the request itself takes its time before the supply
     // can answer.
-    if (options_.paced && !sleepUnlessStopped(requestStart + byteTime(requestLength) - Clock::now()))
+    if (options_.paced
+        && !sleepUnlessStopped(requestStart + byteTime(requestLength) - Clock::now()))
         return;
     if (late && !sleepUnlessStopped(std::chrono::milliseconds(plan.lateMs)))
         return;

@@ -14,9 +14,9 @@
 namespace ro400::sim {
 
 struct ServerOptions {
-    bool paced = false;     // bytes take their time on a 9600-baud line
+    bool paced = false;  // bytes take their time on a 9600-baud line
     FaultPlan faults;
-    std::string linkPath;   // when set: a symbolic link to the terminal, made at start
+    std::string linkPath;  // when set: a symbolic link to the terminal, made at start
 };
 
 // Time one byte takes on the line: 10 bits at 9600 baud.

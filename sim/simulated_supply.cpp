@@ -20,10 +20,7 @@ std::uint8_t xorOf(const Bytes& bytes, std::size_t first, std::size_t last)
     return x;
 }
 
-std::uint8_t packDigits(int high, int low)
-{
-    return static_cast<std::uint8_t>(high << 4 | low);
-}
+std::uint8_t packDigits(int high, int low) { return static_cast<std::uint8_t>(high << 4 | low); }
 
 bool isDecimalPair(std::uint8_t b) { return (b >> 4) <= 9 && (b & 0x0F) <= 9; }
 
@@ -108,8 +105,8 @@ Reply SimulatedSupply::readOutReply() const
     b.push_back(packDigits(digits[2], digits[3]));
     b.push_back(packDigits(digits[4], digits[5]));
     b.push_back(packDigits(c.switchOffTime / 100 % 10, c.switchOffTime / 10 % 10));
-    b.push_back(static_cast<std::uint8_t>((c.constantCurrent ? 0x80 : 0) | (c.programmingAllowed ? 0x40 : 0)
-                                          | c.switchOffTime % 10));
+    b.push_back(static_cast<std::uint8_t>(
+        (c.constantCurrent ? 0x80 : 0) | (c.programmingAllowed ? 0x40 : 0) | c.switchOffTime % 10));
     b.push_back(c.powerGoodTenths);
     for (int i = 0; i < 4; ++i)
         b.push_back(c.signalBytes[i]);
@@ -158,7 +155,8 @@ Reply SimulatedSupply::acceptWrite(const Bytes& m)
     c.powerGoodTenths = m[4];
     c.constantCurrent = m[5] & 0x80;
     c.programmingAllowed = m[5] & 0x40;
-    c.switchOffTime = static_cast<std::uint16_t>((m[5] & 0x0F) * 100 + (m[6] >> 4) * 10 + (m[6] & 0x0F));
+    c.switchOffTime =
+        static_cast<std::uint16_t>((m[5] & 0x0F) * 100 + (m[6] >> 4) * 10 + (m[6] & 0x0F));
     for (int i = 0; i < 5; ++i)
         c.signalBytes[i] = m[7 + i];
     if (model_.lineMonitor()) {

@@ -10,7 +10,13 @@
 
 namespace ro400::sim {
 
-enum class RequestKind { Identification, ReadOut, Write, Text, Other };
+enum class RequestKind {
+    Identification,
+    ReadOut,
+    Write,
+    Text,
+    Other
+};
 
 struct Request {
     RequestKind kind;

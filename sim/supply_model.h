@@ -38,11 +38,11 @@ struct StoredConfig {
     std::uint32_t operatingHours = 5000;  // 0..999999
     bool constantCurrent = true;          // else the second over-current mode
     bool programmingAllowed = true;
-    std::uint16_t switchOffTime = 20;     // seconds, 0..999
-    std::uint8_t powerGoodTenths = 204;   // 20.4 V
+    std::uint16_t switchOffTime = 20;    // seconds, 0..999
+    std::uint8_t powerGoodTenths = 204;  // 20.4 V
     // Port1 byte 1 and 2, Port4 byte 1 and 2, common byte (without 0x20).
     std::array<std::uint8_t, 5> signalBytes{0x00, 0x00, 0x00, 0x40, 0x01};
-    int inputMinOffset = -30;             // volts from the voltage system
+    int inputMinOffset = -30;  // volts from the voltage system
     int inputMaxOffset = 30;
     std::uint8_t outputTenthsAbove20 = 40;  // 24.0 V
 

@@ -6,8 +6,7 @@
 #include <QString>
 #include <QtGlobal>
 
-template <typename T>
-T* controlOf(QObject* window, const char* name)
+template <typename T> T* controlOf(QObject* window, const char* name)
 {
     T* found = window->findChild<T*>(QString::fromLatin1(name));
     if (!found)

@@ -47,8 +47,8 @@ inline std::unique_ptr<ro400::sim::PtyServer> startSupply(ro400::sim::SupplyMode
 {
     ro400::sim::ServerOptions options;
     options.faults = faults;
-    auto server = std::make_unique<ro400::sim::PtyServer>(ro400::sim::SimulatedSupply(model, config),
-                                                          options);
+    auto server = std::make_unique<ro400::sim::PtyServer>(
+        ro400::sim::SimulatedSupply(model, config), options);
     std::string error;
     if (!server->start(&error))
         qFatal("cannot start the simulated supply: %s", error.c_str());
@@ -67,7 +67,8 @@ inline std::string writeConfigFile(const QTemporaryDir& dir, const std::string& 
                                    const ro400::ConfigSnapshot& config)
 {
     const std::string path = dir.filePath(QString::fromStdString(name)).toStdString();
-    std::ofstream(path, std::ios::binary) << ro400::configFileText(ro400::encodeConfigLines(config));
+    std::ofstream(path, std::ios::binary)
+        << ro400::configFileText(ro400::encodeConfigLines(config));
     return path;
 }
 

@@ -7,8 +7,9 @@
 
 #include "params/config_snapshot.h"
 
-inline ro400::ConfigSnapshot snapshotOf(const char* bst, const char* pgood, int fus, ro400::Tick prog,
-                                        const char* uab, const QStringList& ticked, const char* umin,
+inline ro400::ConfigSnapshot snapshotOf(const char* bst, const char* pgood, int fus,
+                                        ro400::Tick prog, const char* uab,
+                                        const QStringList& ticked, const char* umin,
                                         const char* umax, int trackBar)
 {
     ro400::ConfigSnapshot c;

@@ -35,8 +35,8 @@ class TestAccessibleNames : public QObject {
     // Rows: language, control, the name announced.
     static void addRow(const char* language, const char* control, const char* name)
     {
-        QTest::addRow("%s %s", language, control) << (QByteArrayView(language) == "en") << control
-                                                  << QString::fromUtf8(name);
+        QTest::addRow("%s %s", language, control)
+            << (QByteArrayView(language) == "en") << control << QString::fromUtf8(name);
     }
     static void columns()
     {
@@ -121,7 +121,8 @@ private slots:
         QFETCH(QString, englishFlag);
         switchTo(english);
         QCOMPARE(controlOf<QWidget>(&windows->lcd, "deutsch")->accessibleDescription(), german);
-        QCOMPARE(controlOf<QWidget>(&windows->lcd, "englisch")->accessibleDescription(), englishFlag);
+        QCOMPARE(controlOf<QWidget>(&windows->lcd, "englisch")->accessibleDescription(),
+                 englishFlag);
     }
 
     // What a screen reader would meet: every tick box, field, list, slider
@@ -140,9 +141,9 @@ private slots:
         QStringList unnamed;
         int seen = 0;
         for (QWidget* w : client->findChildren<QWidget*>()) {
-            const bool input = qobject_cast<QCheckBox*>(w) || qobject_cast<QLineEdit*>(w) ||
-                               qobject_cast<QComboBox*>(w) || qobject_cast<QSlider*>(w) ||
-                               qobject_cast<ClickableLabel*>(w);
+            const bool input = qobject_cast<QCheckBox*>(w) || qobject_cast<QLineEdit*>(w)
+                               || qobject_cast<QComboBox*>(w) || qobject_cast<QSlider*>(w)
+                               || qobject_cast<ClickableLabel*>(w);
             const QRect placed(w->mapTo(client, QPoint(0, 0)), w->size());
             if (!input || !w->isVisibleTo(&windows->lcd) || !client->rect().intersects(placed))
                 continue;
@@ -150,7 +151,8 @@ private slots:
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(w);
             QVERIFY(accessible);
             if (accessible->text(QAccessible::Name).isEmpty())
-                unnamed << (w->objectName().isEmpty() ? w->parent()->objectName() + "'s field" : w->objectName());
+                unnamed << (w->objectName().isEmpty() ? w->parent()->objectName() + "'s field"
+                                                      : w->objectName());
         }
         QCOMPARE(unnamed, QStringList());
         // 52 tick boxes, 5 fields, the port list and its text field, the
@@ -166,7 +168,8 @@ private slots:
         QVERIFY(accessible);
         QCOMPARE(accessible->role(), QAccessible::Button);
         QVERIFY(accessible->actionInterface());
-        QVERIFY(accessible->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        QVERIFY(accessible->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::pressAction()));
         // Pressing it as a screen reader does switches the language.
         accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(english_active, 1);
@@ -198,16 +201,19 @@ private slots:
         QFETCH(QString, name);
         switchTo(!english);
         switchTo(english);
-        QCOMPARE(controlOf<QWidget>(&windows->instructions(), control.toLatin1())->accessibleName(), name);
+        QCOMPARE(controlOf<QWidget>(&windows->instructions(), control.toLatin1())->accessibleName(),
+                 name);
     }
 
     void instructionsFieldsAreDescribedByTheirHints()
     {
         switchTo(true);
-        QAccessibleInterface* accessible =
-            QAccessible::queryAccessibleInterface(controlOf<QWidget>(&windows->instructions(), "umin"));
-        QCOMPARE(accessible->text(QAccessible::Description),
-                 QStringLiteral("Activated a warning, if the input voltage is lower than the adjusted threshold"));
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(
+            controlOf<QWidget>(&windows->instructions(), "umin"));
+        QCOMPARE(
+            accessible->text(QAccessible::Description),
+            QStringLiteral(
+                "Activated a warning, if the input voltage is lower than the adjusted threshold"));
     }
 
     void aboutWindowNames_data()

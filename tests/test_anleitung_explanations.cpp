@@ -19,30 +19,48 @@ using namespace ro400::testing;
 
 namespace {
 
-enum Interaction { Press, PressText, Click, KeyboardFocus, KeyDown, Type, KeyRight };
+enum Interaction {
+    Press,
+    PressText,
+    Click,
+    KeyboardFocus,
+    KeyDown,
+    Type,
+    KeyRight
+};
 // Unusual: a flag value other than 0 and 1, which must select German.
-enum Language { German = 0, English = 1, Unusual = 2 };
+enum Language {
+    German = 0,
+    English = 1,
+    Unusual = 2
+};
 
 const char* const kAreaNames[] = {"ueberschrift", "z1", "z2", "z3", "z4", "z5", "z6", "z7", "z8"};
 
-QStringList areaTexts(const Tanleitung& w) {
+QStringList areaTexts(const Tanleitung& w)
+{
     QStringList texts;
-    for (const char* name : kAreaNames) texts << w.findChild<QLabel*>(name)->text();
+    for (const char* name : kAreaNames)
+        texts << w.findChild<QLabel*>(name)->text();
     return texts;
 }
 
 // Puts a leftover of an "earlier explanation" into every line, so that a line
 // an explanation does not list has to be cleared to pass.
-void fillArea(Tanleitung& w) {
-    for (const char* name : kAreaNames) w.findChild<QLabel*>(name)->setText("earlier");
+void fillArea(Tanleitung& w)
+{
+    for (const char* name : kAreaNames)
+        w.findChild<QLabel*>(name)->setText("earlier");
 }
 
-void interact(QWidget* target, Interaction how) {
+void interact(QWidget* target, Interaction how)
+{
     switch (how) {
     case Press:
         QTest::mousePress(target, Qt::LeftButton);
         QTest::mouseRelease(target, Qt::LeftButton);
-        if (auto* combo = qobject_cast<QComboBox*>(target)) combo->hidePopup();
+        if (auto* combo = qobject_cast<QComboBox*>(target))
+            combo->hidePopup();
         break;
     case PressText:  // into the text part of an editable combo
         QTest::mouseClick(qobject_cast<QComboBox*>(target)->lineEdit(), Qt::LeftButton);
@@ -50,30 +68,27 @@ void interact(QWidget* target, Interaction how) {
     case Click:  // on the tick square or the middle of a button
         QTest::mouseClick(target, Qt::LeftButton, {},
                           qobject_cast<QCheckBox*>(target) ? QPoint(7, target->height() / 2)
-                                                            : target->rect().center());
+                                                           : target->rect().center());
         break;
     case KeyboardFocus: {
         QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
         QApplication::sendEvent(target, &focus);
         break;
     }
-    case KeyDown:
-        QTest::keyClick(target, Qt::Key_Down);
-        break;
+    case KeyDown: QTest::keyClick(target, Qt::Key_Down); break;
     case Type: {
         QLineEdit* edit = qobject_cast<QComboBox*>(target)->lineEdit();
         edit->selectAll();
         QTest::keyClicks(edit, "7");
         break;
     }
-    case KeyRight:
-        QTest::keyClick(target, Qt::Key_Right);
-        break;
+    case KeyRight: QTest::keyClick(target, Qt::Key_Right); break;
     }
 }
 
 // A shown window that has taken over the language, so ticks leave it alone.
-void prepare(Tanleitung& w, Language language) {
+void prepare(Tanleitung& w, Language language)
+{
     english_active = std::uint8_t(language);
     instructions_language_current = 0;
     w.show();
@@ -93,14 +108,16 @@ class TestAnleitungExplanations : public QObject {
 private slots:
     // Rows from tests/data/explanations.txt: a header line (control, the
     // ways of reaching it, language), nine lines of text, a closing "----".
-    void elementShowsItsExplanation_data() {
+    void elementShowsItsExplanation_data()
+    {
         QTest::addColumn<QString>("control");
         QTest::addColumn<Interaction>("how");
         QTest::addColumn<Language>("language");
         QTest::addColumn<QStringList>("texts");  // heading, then z1..z8
         static const QMap<QString, Interaction> kInteractions{
-            {"press", Press},           {"press text", PressText}, {"click", Click},
-            {"keyboard focus", KeyboardFocus}, {"key down", KeyDown}, {"type", Type},
+            {"press", Press},       {"press text", PressText},
+            {"click", Click},       {"keyboard focus", KeyboardFocus},
+            {"key down", KeyDown},  {"type", Type},
             {"key right", KeyRight}};
         static const QMap<QString, Language> kLanguages{
             {"de", German}, {"en", English}, {"flag 2", Unusual}};
@@ -116,14 +133,16 @@ private slots:
             const QStringList texts = lines.mid(i + 1, 9);
             for (const QString& how : header[1].split(',')) {
                 QVERIFY2(kInteractions.contains(how), qPrintable(how));
-                QTest::addRow("%s %s %s", qPrintable(header[0]), qPrintable(how), qPrintable(header[2]))
+                QTest::addRow("%s %s %s", qPrintable(header[0]), qPrintable(how),
+                              qPrintable(header[2]))
                     << header[0] << kInteractions[how] << kLanguages[header[2]] << texts;
             }
             i += 10;
         }
     }
 
-    void elementShowsItsExplanation() {
+    void elementShowsItsExplanation()
+    {
         QFETCH(QString, control);
         QFETCH(Interaction, how);
         QFETCH(Language, language);
@@ -141,7 +160,8 @@ private slots:
         QCOMPARE(english_active, std::uint8_t(language));  // read, never written
     }
 
-    void slidingKeepsTheSampleVoltage() {
+    void slidingKeepsTheSampleVoltage()
+    {
         Tanleitung w;
         prepare(w, German);
         auto* slider = w.findChild<QSlider*>("TrackBar1");
@@ -151,15 +171,17 @@ private slots:
         QCOMPARE(w.findChild<QLabel*>("Uout")->text(), QString("25,5 Vdc"));
     }
 
-    void unexplainedElementLeavesTheText_data() {
+    void unexplainedElementLeavesTheText_data()
+    {
         QTest::addColumn<QString>("control");
-        for (const char* name : {"Uout", "StaticText1", "StaticText2", "f1_a", "bst_a", "ueab_a",
-                                 "hinweis", "Image1", "ueberschrift", "z1", "Label8", "CheckBox1",
-                                 "CheckBox4"})
+        for (const char* name :
+             {"Uout", "StaticText1", "StaticText2", "f1_a", "bst_a", "ueab_a", "hinweis", "Image1",
+              "ueberschrift", "z1", "Label8", "CheckBox1", "CheckBox4"})
             QTest::newRow(name) << QString(name);
     }
 
-    void unexplainedElementLeavesTheText() {
+    void unexplainedElementLeavesTheText()
+    {
         QFETCH(QString, control);
         Tanleitung w;
         prepare(w, English);

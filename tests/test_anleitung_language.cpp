@@ -21,42 +21,63 @@ namespace {
 const char* const kAreaNames[] = {"ueberschrift", "z1", "z2", "z3", "z4", "z5", "z6", "z7", "z8"};
 
 // What the main window's language switch does.
-void switchLanguage(bool english) {
+void switchLanguage(bool english)
+{
     instructions_language_current = 0;
     english_active = english ? 1 : 0;
 }
 
 QString text(const Tanleitung& w, const char* label) { return w.findChild<QLabel*>(label)->text(); }
 
-QStringList areaTexts(const Tanleitung& w) {
+QStringList areaTexts(const Tanleitung& w)
+{
     QStringList texts;
-    for (const char* name : kAreaNames) texts << text(w, name);
+    for (const char* name : kAreaNames)
+        texts << text(w, name);
     return texts;
 }
 
-QStringList items(const QComboBox* combo) {
+QStringList items(const QComboBox* combo)
+{
     QStringList list;
-    for (int i = 0; i < combo->count(); ++i) list << combo->itemText(i);
+    for (int i = 0; i < combo->count(); ++i)
+        list << combo->itemText(i);
     return list;
 }
 
 // The value of one language-dependent property of the window or a control.
-QString shown(const Tanleitung& w, const QString& control, const QString& property) {
-    if (control == "anleitung") return w.windowTitle();
+QString shown(const Tanleitung& w, const QString& control, const QString& property)
+{
+    if (control == "anleitung")
+        return w.windowTitle();
     QObject* object = w.findChild<QObject*>(control);
-    if (!object) return "<missing>";
-    if (property == "items") return items(qobject_cast<QComboBox*>(object)).join('|');
+    if (!object)
+        return "<missing>";
+    if (property == "items")
+        return items(qobject_cast<QComboBox*>(object)).join('|');
     return object->property(property.toLatin1()).toString();
 }
 
 const QStringList kGermanResting{
     "Anleitung",
     "Für Erläuterungen der Bedienung dieser Software klicken Sie bitte mit der linken",
-    "Maustaste auf das jeweilige Feld", "", "", "", "", "", ""};
+    "Maustaste auf das jeweilige Feld",
+    "",
+    "",
+    "",
+    "",
+    "",
+    ""};
 const QStringList kEnglishResting{
     "For instructions",
     "Please click on the respective area for explanation with the left mouse button. ",
-    "", "", "", "", "", "", ""};
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    ""};
 
 }  // namespace
 
@@ -66,7 +87,8 @@ class TestAnleitungLanguage : public QObject {
 private slots:
     void init() { switchLanguage(false); }
 
-    void textsAfterTheFirstTick_data() {
+    void textsAfterTheFirstTick_data()
+    {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("property");
         QTest::addColumn<QString>("german");
@@ -80,7 +102,8 @@ private slots:
     }
 
     // The window is created hidden; its timer alone brings the texts.
-    void textsAfterTheFirstTick() {
+    void textsAfterTheFirstTick()
+    {
         QFETCH(QString, control);
         QFETCH(QString, property);
         QFETCH(QString, german);
@@ -93,17 +116,20 @@ private slots:
         }
     }
 
-    void onlySixFieldsHaveHints() {
+    void onlySixFieldsHaveHints()
+    {
         Tanleitung w;
         w.Timer1Timer();
         QStringList withHint;
         for (QWidget* child : w.findChildren<QWidget*>())
-            if (!child->toolTip().isEmpty()) withHint << child->objectName();
+            if (!child->toolTip().isEmpty())
+                withHint << child->objectName();
         withHint.sort();
         QCOMPARE(withHint, (QStringList{"TrackBar1", "bst", "pgood", "uab_a", "umax", "umin"}));
     }
 
-    void switchWhileHiddenThenShow() {
+    void switchWhileHiddenThenShow()
+    {
         Tanleitung w;
         w.Timer1Timer();
         QTest::keyClick(w.findChild<QComboBox*>("fus_a"), Qt::Key_Down);  // the user picks item 1
@@ -119,7 +145,8 @@ private slots:
         QCOMPARE(w.findChild<QComboBox*>("fus_a")->currentText(), QString("Fuse mode"));
     }
 
-    void explanationSurvivesTicks() {
+    void explanationSurvivesTicks()
+    {
         Tanleitung w;
         w.show();
         QTRY_COMPARE(instructions_language_current, std::uint8_t(1));
@@ -133,7 +160,8 @@ private slots:
         QCOMPARE(areaTexts(w), explanation);
     }
 
-    void switchWhileExplainingReturnsToRestingText() {
+    void switchWhileExplainingReturnsToRestingText()
+    {
         Tanleitung w;
         w.show();
         QTRY_COMPARE(instructions_language_current, std::uint8_t(1));
@@ -150,7 +178,8 @@ private slots:
         QCOMPARE(text(w, "ueberschrift"), QString("Minimum input voltage threshold [V]"));
     }
 
-    void rebuildKeepsTheSelection_data() {
+    void rebuildKeepsTheSelection_data()
+    {
         QTest::addColumn<int>("before");
         QTest::addColumn<int>("after");
         QTest::newRow("constant current") << 0 << 0;
@@ -158,7 +187,8 @@ private slots:
         QTest::newRow("nothing selected") << -1 << 0;
     }
 
-    void rebuildKeepsTheSelection() {
+    void rebuildKeepsTheSelection()
+    {
         QFETCH(int, before);
         QFETCH(int, after);
         Tanleitung w;
@@ -175,7 +205,8 @@ private slots:
         QCOMPARE(areaTexts(w), kEnglishResting);
     }
 
-    void hiddenWindowSwitchedTwiceShowsTheLastLanguage() {
+    void hiddenWindowSwitchedTwiceShowsTheLastLanguage()
+    {
         Tanleitung w;
         QTRY_COMPARE(w.windowTitle(), QString("Anleitung"));
         switchLanguage(true);
@@ -188,7 +219,8 @@ private slots:
         QCOMPARE(w.windowTitle(), QString("Anleitung"));
         QCOMPARE(areaTexts(w), kGermanResting);
         QCOMPARE(text(w, "f1_a"), QString("Betriebsstundensignalgeber"));
-        QCOMPARE(items(w.findChild<QComboBox*>("fus_a")), (QStringList{"Konstantstrom", "Fuse Mode"}));
+        QCOMPARE(items(w.findChild<QComboBox*>("fus_a")),
+                 (QStringList{"Konstantstrom", "Fuse Mode"}));
     }
 };
 

@@ -22,14 +22,20 @@ using namespace ro400;
 
 namespace {
 
-QSet<QString> explainedElements() {
-    QSet<QString> names{"comport", "bst",    "pgood",   "fus_a",     "uab_a",   "umin",    "umax",
-                        "prog_a",  "Button1_a", "BTNexit_a", "ZELKO_a", "TrackBar1", "Port1_a", "Port4_a"};
-    for (const auto& box : kSignalBoxes) names << QString::fromUtf8(box.name.data(), qsizetype(box.name.size()));
+QSet<QString> explainedElements()
+{
+    QSet<QString> names{"comport", "bst",       "pgood",   "fus_a",     "uab_a",
+                        "umin",    "umax",      "prog_a",  "Button1_a", "BTNexit_a",
+                        "ZELKO_a", "TrackBar1", "Port1_a", "Port4_a"};
+    for (const auto& box : kSignalBoxes)
+        names << QString::fromUtf8(box.name.data(), qsizetype(box.name.size()));
     return names;
 }
 
-bool hidden(const Tanleitung& w, const char* name) { return w.findChild<QWidget*>(name)->isHidden(); }
+bool hidden(const Tanleitung& w, const char* name)
+{
+    return w.findChild<QWidget*>(name)->isHidden();
+}
 
 }  // namespace
 
@@ -37,12 +43,14 @@ class TestAnleitungWindow : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
+    void init()
+    {
         english_active = 0;
         instructions_language_current = 0;
     }
 
-    void fixedSizeTopLevelWindowCreatedHidden() {
+    void fixedSizeTopLevelWindowCreatedHidden()
+    {
         QWidget owner;
         Tanleitung w(&owner);
         QVERIFY(w.isWindow());
@@ -58,14 +66,15 @@ private slots:
         QVERIFY(!w.findChild<QLabel*>("Image1")->pixmap().isNull());
     }
 
-    void helpCursorOnlyWhereAClickExplains() {
+    void helpCursorOnlyWhereAClickExplains()
+    {
         Tanleitung w;
         const QSet<QString> explained = explainedElements();
         QCOMPARE(explained.size(), 40);
         int withHelp = 0;
         for (QWidget* child : w.findChildren<QWidget*>()) {
-            const bool helpCursor =
-                child->testAttribute(Qt::WA_SetCursor) && child->cursor().shape() == Qt::WhatsThisCursor;
+            const bool helpCursor = child->testAttribute(Qt::WA_SetCursor)
+                                    && child->cursor().shape() == Qt::WhatsThisCursor;
             const QString name = child->objectName();
             if (explained.contains(name)) {
                 QVERIFY2(helpCursor, qPrintable(name));
@@ -76,18 +85,22 @@ private slots:
         }
         QCOMPARE(withHelp, 40);
         // The text part of the port field belongs to the field.
-        QCOMPARE(w.findChild<QComboBox*>("comport")->lineEdit()->cursor().shape(), Qt::WhatsThisCursor);
+        QCOMPARE(w.findChild<QComboBox*>("comport")->lineEdit()->cursor().shape(),
+                 Qt::WhatsThisCursor);
     }
 
-    void fixedPortColumnsCannotChange_data() {
+    void fixedPortColumnsCannotChange_data()
+    {
         QTest::addColumn<int>("number");
         QTest::addColumn<bool>("ticked");
         // Port2 has the even numbers, Port3 the odd ones.
         const QSet<int> ticked{4, 20, 26, 5, 7, 9, 11, 13, 15, 23, 17, 21};
-        for (int n = 1; n <= 26; ++n) QTest::addRow("CheckBox%d", n) << n << ticked.contains(n);
+        for (int n = 1; n <= 26; ++n)
+            QTest::addRow("CheckBox%d", n) << n << ticked.contains(n);
     }
 
-    void fixedPortColumnsCannotChange() {
+    void fixedPortColumnsCannotChange()
+    {
         QFETCH(int, number);
         QFETCH(bool, ticked);
         Tanleitung w;
@@ -101,11 +114,13 @@ private slots:
         QCOMPARE(box->isChecked(), ticked);
     }
 
-    void overcurrentItemDecidesTheSwitchOffTime() {
+    void overcurrentItemDecidesTheSwitchOffTime()
+    {
         Tanleitung w;
         w.Timer1Timer();
         auto* fus = w.findChild<QComboBox*>("fus_a");
-        w.findChild<QLabel*>("fus_warnung")->setVisible(true);  // as if an earlier check had shown it
+        w.findChild<QLabel*>("fus_warnung")
+            ->setVisible(true);  // as if an earlier check had shown it
 
         QTest::keyClick(fus, Qt::Key_Down);
         QCOMPARE(fus->currentIndex(), 1);
@@ -120,7 +135,8 @@ private slots:
         QVERIFY(hidden(w, "fus_warnung"));  // never shown by this window
     }
 
-    void portFieldTakesAtMostTwoTypedCharacters() {
+    void portFieldTakesAtMostTwoTypedCharacters()
+    {
         Tanleitung w;
         auto* comport = w.findChild<QComboBox*>("comport");
         QLineEdit* edit = comport->lineEdit();
@@ -142,7 +158,8 @@ private slots:
         QCOMPARE(edit->text(), QString("COM2"));
     }
 
-    void nothingDoneHereReachesTheMainWindow() {
+    void nothingDoneHereReachesTheMainWindow()
+    {
         ProgramWindows windows;
         Tlcd& lcd = windows.lcd;
         Tanleitung& w = windows.instructions();
@@ -157,7 +174,8 @@ private slots:
         for (const char* button : {"Button1_a", "BTNexit_a", "ZELKO_a"})
             QTest::mouseClick(w.findChild<QPushButton*>(button), Qt::LeftButton);
         QCOMPARE(w.findChild<QLabel*>("ueberschrift")->text(), QString("Werkseinstellung"));
-        QTest::mouseClick(w.findChild<QCheckBox*>("port2_byte1_40"), Qt::LeftButton, {}, QPoint(7, 8));
+        QTest::mouseClick(w.findChild<QCheckBox*>("port2_byte1_40"), Qt::LeftButton, {},
+                          QPoint(7, 8));
         QVERIFY(w.findChild<QCheckBox*>("port2_byte1_40")->isChecked());
         QTest::mouseClick(w.findChild<QCheckBox*>("prog_a"), Qt::LeftButton, {}, QPoint(7, 12));
         QVERIFY(!w.findChild<QCheckBox*>("prog_a")->isChecked());

@@ -50,14 +50,19 @@ QString describe(const DecodedConfigFile& d)
     auto text = [](const std::optional<std::string>& s) {
         return s ? QString::fromStdString(*s) : QString("-");
     };
-    auto flag = [](const std::optional<bool>& b) { return b ? QString(*b ? "1" : "0") : QString("-"); };
-    auto number = [](const std::optional<int>& n) { return n ? QString::number(*n) : QString("-"); };
+    auto flag = [](const std::optional<bool>& b) {
+        return b ? QString(*b ? "1" : "0") : QString("-");
+    };
+    auto number = [](const std::optional<int>& n) {
+        return n ? QString::number(*n) : QString("-");
+    };
     QStringList bytes;
     for (const auto& b : d.signalBytes)
         bytes << (b ? QString::number(*b) : QString("-"));
-    return QString("bst=%1 pgood=%2 uab=%3 lm=%4 fixed=%5 tb=%6 umin=%7 umax=%8 prog=%9 fus=%10 bytes=%11")
-        .arg(text(d.bst), text(d.pgood), text(d.uab), flag(d.lineMonitorPresent), flag(d.outputFixed),
-             number(d.trackBar), text(d.umin), text(d.umax), flag(d.prog))
+    return QString("bst=%1 pgood=%2 uab=%3 lm=%4 fixed=%5 tb=%6 umin=%7 umax=%8 prog=%9 fus=%10 "
+                   "bytes=%11")
+        .arg(text(d.bst), text(d.pgood), text(d.uab), flag(d.lineMonitorPresent),
+             flag(d.outputFixed), number(d.trackBar), text(d.umin), text(d.umax), flag(d.prog))
         .arg(number(d.fusIndex), bytes.join(','));
 }
 
@@ -75,8 +80,8 @@ private slots:
         QCOMPARE(lines[3], std::string("AE081DDD12F256"));
         QCOMPARE(lines[1].size(), kConfigFieldsLength);
         QCOMPARE(lines[2].size(), kConfigSignalsLength);
-        QCOMPARE(configFileText(lines),
-                 std::string("config\r\n") + kExampleFields + "\r\n" + kNoSignals + "\r\nAE081DDD12F256\r\n");
+        QCOMPARE(configFileText(lines), std::string("config\r\n") + kExampleFields + "\r\n"
+                                            + kNoSignals + "\r\nAE081DDD12F256\r\n");
     }
 
     void writesFields_data()
@@ -148,61 +153,80 @@ private slots:
         QTest::addColumn<QString>("decoded");
         const QString none = "000,000,000,000,000;";
         QTest::newRow("example") << kExampleFields << none << false << false << true
-            << "bst=8760 pgood=21.6 uab=30 lm=0 fixed=0 tb=245 umin=- umax=- prog=1 fus=0 bytes=0,0,0,0,0";
-        QTest::newRow("zeros drop leading zeros") << "000000,18.0,1,000,0,000,000,0,0,10;" << none
-            << false << false << true
-            << "bst=0 pgood=18.0 uab=0 lm=0 fixed=0 tb=210 umin=- umax=- prog=0 fus=1 bytes=0,0,0,0,0";
-        QTest::newRow("fixed output skips set point") << "008760,21.6,0,030,0,000,000,1,1,x?!" << none
-            << false << false << true
-            << "bst=8760 pgood=21.6 uab=30 lm=0 fixed=1 tb=- umin=- umax=- prog=1 fus=0 bytes=0,0,0,0,0";
-        QTest::newRow("adjustable needs ; at 35") << "008760,21.6,0,030,0,000,000,1,0,45," << none
-            << false << false << false
-            << "bst=8760 pgood=21.6 uab=30 lm=0 fixed=0 tb=- umin=- umax=- prog=1 fus=0 bytes=0,0,0,0,0";
-        QTest::newRow("x at 19 means line monitor") << "008760,21.6,0,030,x,370,430,1,0,45;" << none
-            << false << false << true
-            << "bst=8760 pgood=21.6 uab=30 lm=1 fixed=0 tb=245 umin=370 umax=430 prog=1 fus=0 bytes=0,0,0,0,0";
-        QTest::newRow("other characters at 13, 29, 31") << "008760,21.6,7,030,0,000,000,y,z,45;" << none
-            << false << false << true
-            << "bst=8760 pgood=21.6 uab=30 lm=0 fixed=0 tb=245 umin=- umax=- prog=0 fus=1 bytes=0,0,0,0,0";
-        QTest::newRow("wrong separator at 20 keeps the rest") << "008760,21.6,0,030,1;370,430,1,0,45;" << none
-            << false << false << false
-            << "bst=8760 pgood=21.6 uab=30 lm=- fixed=0 tb=245 umin=- umax=- prog=1 fus=0 bytes=0,0,0,0,0";
+                                 << "bst=8760 pgood=21.6 uab=30 lm=0 fixed=0 tb=245 umin=- umax=- "
+                                    "prog=1 fus=0 bytes=0,0,0,0,0";
+        QTest::newRow("zeros drop leading zeros")
+            << "000000,18.0,1,000,0,000,000,0,0,10;" << none << false << false << true
+            << "bst=0 pgood=18.0 uab=0 lm=0 fixed=0 tb=210 umin=- umax=- prog=0 fus=1 "
+               "bytes=0,0,0,0,0";
+        QTest::newRow("fixed output skips set point")
+            << "008760,21.6,0,030,0,000,000,1,1,x?!" << none << false << false << true
+            << "bst=8760 pgood=21.6 uab=30 lm=0 fixed=1 tb=- umin=- umax=- prog=1 fus=0 "
+               "bytes=0,0,0,0,0";
+        QTest::newRow("adjustable needs ; at 35")
+            << "008760,21.6,0,030,0,000,000,1,0,45," << none << false << false << false
+            << "bst=8760 pgood=21.6 uab=30 lm=0 fixed=0 tb=- umin=- umax=- prog=1 fus=0 "
+               "bytes=0,0,0,0,0";
+        QTest::newRow("x at 19 means line monitor")
+            << "008760,21.6,0,030,x,370,430,1,0,45;" << none << false << false << true
+            << "bst=8760 pgood=21.6 uab=30 lm=1 fixed=0 tb=245 umin=370 umax=430 prog=1 fus=0 "
+               "bytes=0,0,0,0,0";
+        QTest::newRow("other characters at 13, 29, 31")
+            << "008760,21.6,7,030,0,000,000,y,z,45;" << none << false << false << true
+            << "bst=8760 pgood=21.6 uab=30 lm=0 fixed=0 tb=245 umin=- umax=- prog=0 fus=1 "
+               "bytes=0,0,0,0,0";
+        QTest::newRow("wrong separator at 20 keeps the rest")
+            << "008760,21.6,0,030,1;370,430,1,0,45;" << none << false << false << false
+            << "bst=8760 pgood=21.6 uab=30 lm=- fixed=0 tb=245 umin=- umax=- prog=1 fus=0 "
+               "bytes=0,0,0,0,0";
         QTest::newRow("wrong separator at 20 goes by the old line monitor")
             << "008760,21.6,0,030,1;370,430,1,0,45;" << none << true << false << false
-            << "bst=8760 pgood=21.6 uab=30 lm=- fixed=0 tb=245 umin=370 umax=430 prog=1 fus=0 bytes=0,0,0,0,0";
+            << "bst=8760 pgood=21.6 uab=30 lm=- fixed=0 tb=245 umin=370 umax=430 prog=1 fus=0 "
+               "bytes=0,0,0,0,0";
         QTest::newRow("wrong separator at 32 goes by the old variant")
             << "008760,21.6,0,030,0,000,000,1,0.45;" << none << false << true << false
-            << "bst=8760 pgood=21.6 uab=30 lm=0 fixed=- tb=- umin=- umax=- prog=1 fus=0 bytes=0,0,0,0,0";
+            << "bst=8760 pgood=21.6 uab=30 lm=0 fixed=- tb=- umin=- umax=- prog=1 fus=0 "
+               "bytes=0,0,0,0,0";
         QTest::newRow("limit separator examined without line monitor")
             << "008760,21.6,0,030,0,000.000,1,0,45;" << none << false << false << false
-            << "bst=8760 pgood=21.6 uab=30 lm=0 fixed=0 tb=245 umin=- umax=- prog=1 fus=0 bytes=0,0,0,0,0";
-        QTest::newRow("limits out of range emptied") << "008760,21.6,0,030,1,339,581,1,0,45;" << none
-            << false << false << false
-            << "bst=8760 pgood=21.6 uab=30 lm=1 fixed=0 tb=245 umin= umax= prog=1 fus=0 bytes=0,0,0,0,0";
-        QTest::newRow("umax 551..580 read back") << "008760,21.6,0,030,1,340,580,1,0,45;" << none
-            << false << false << true
-            << "bst=8760 pgood=21.6 uab=30 lm=1 fixed=0 tb=245 umin=340 umax=580 prog=1 fus=0 bytes=0,0,0,0,0";
-        QTest::newRow("letter in bst leaves it") << "12a456,21.6,0,030,0,000,000,1,0,45;" << none
-            << false << false << false
-            << "bst=- pgood=21.6 uab=30 lm=0 fixed=0 tb=245 umin=- umax=- prog=1 fus=0 bytes=0,0,0,0,0";
+            << "bst=8760 pgood=21.6 uab=30 lm=0 fixed=0 tb=245 umin=- umax=- prog=1 fus=0 "
+               "bytes=0,0,0,0,0";
+        QTest::newRow("limits out of range emptied")
+            << "008760,21.6,0,030,1,339,581,1,0,45;" << none << false << false << false
+            << "bst=8760 pgood=21.6 uab=30 lm=1 fixed=0 tb=245 umin= umax= prog=1 fus=0 "
+               "bytes=0,0,0,0,0";
+        QTest::newRow("umax 551..580 read back")
+            << "008760,21.6,0,030,1,340,580,1,0,45;" << none << false << false << true
+            << "bst=8760 pgood=21.6 uab=30 lm=1 fixed=0 tb=245 umin=340 umax=580 prog=1 fus=0 "
+               "bytes=0,0,0,0,0";
+        QTest::newRow("letter in bst leaves it")
+            << "12a456,21.6,0,030,0,000,000,1,0,45;" << none << false << false << false
+            << "bst=- pgood=21.6 uab=30 lm=0 fixed=0 tb=245 umin=- umax=- prog=1 fus=0 "
+               "bytes=0,0,0,0,0";
         QTest::newRow("letter in uab, set point and limit")
             << "008760,21.6,0,0x0,1,3 0,430,1,0,4a;" << none << false << false << false
-            << "bst=8760 pgood=21.6 uab=- lm=1 fixed=0 tb=- umin=- umax=430 prog=1 fus=0 bytes=0,0,0,0,0";
-        QTest::newRow("pgood copied as it stands") << "008760,2x,9,0,030,0,000,000,1,0,45;" << none
-            << false << false << true
-            << "bst=8760 pgood=2x,9 uab=30 lm=0 fixed=0 tb=245 umin=- umax=- prog=1 fus=0 bytes=0,0,0,0,0";
-        QTest::newRow("longer lines are fine") << QString(kExampleFields) + "tail" << none + "tail"
-            << false << false << true
-            << "bst=8760 pgood=21.6 uab=30 lm=0 fixed=0 tb=245 umin=- umax=- prog=1 fus=0 bytes=0,0,0,0,0";
-        QTest::newRow("byte 300 reads as 44") << kExampleFields << "300,255,000,999,168;"
-            << false << false << true
-            << "bst=8760 pgood=21.6 uab=30 lm=0 fixed=0 tb=245 umin=- umax=- prog=1 fus=0 bytes=44,255,0,231,168";
-        QTest::newRow("byte separators") << kExampleFields << "001;002,003,004.005,"
-            << false << false << false
-            << "bst=8760 pgood=21.6 uab=30 lm=0 fixed=0 tb=245 umin=- umax=- prog=1 fus=0 bytes=-,2,3,-,-";
-        QTest::newRow("letter in a byte") << kExampleFields << "001,0x2,003,004,005;"
-            << false << false << false
-            << "bst=8760 pgood=21.6 uab=30 lm=0 fixed=0 tb=245 umin=- umax=- prog=1 fus=0 bytes=1,-,3,4,5";
+            << "bst=8760 pgood=21.6 uab=- lm=1 fixed=0 tb=- umin=- umax=430 prog=1 fus=0 "
+               "bytes=0,0,0,0,0";
+        QTest::newRow("pgood copied as it stands")
+            << "008760,2x,9,0,030,0,000,000,1,0,45;" << none << false << false << true
+            << "bst=8760 pgood=2x,9 uab=30 lm=0 fixed=0 tb=245 umin=- umax=- prog=1 fus=0 "
+               "bytes=0,0,0,0,0";
+        QTest::newRow("longer lines are fine")
+            << QString(kExampleFields) + "tail" << none + "tail" << false << false << true
+            << "bst=8760 pgood=21.6 uab=30 lm=0 fixed=0 tb=245 umin=- umax=- prog=1 fus=0 "
+               "bytes=0,0,0,0,0";
+        QTest::newRow("byte 300 reads as 44")
+            << kExampleFields << "300,255,000,999,168;" << false << false << true
+            << "bst=8760 pgood=21.6 uab=30 lm=0 fixed=0 tb=245 umin=- umax=- prog=1 fus=0 "
+               "bytes=44,255,0,231,168";
+        QTest::newRow("byte separators")
+            << kExampleFields << "001;002,003,004.005," << false << false << false
+            << "bst=8760 pgood=21.6 uab=30 lm=0 fixed=0 tb=245 umin=- umax=- prog=1 fus=0 "
+               "bytes=-,2,3,-,-";
+        QTest::newRow("letter in a byte")
+            << kExampleFields << "001,0x2,003,004,005;" << false << false << false
+            << "bst=8760 pgood=21.6 uab=30 lm=0 fixed=0 tb=245 umin=- umax=- prog=1 fus=0 "
+               "bytes=1,-,3,4,5";
     }
     void reads()
     {
@@ -212,8 +236,8 @@ private slots:
         QFETCH(bool, fixedBefore);
         QFETCH(bool, correct);
         QFETCH(QString, decoded);
-        const DecodedConfigFile d
-            = decodeConfigLines(fileWith(fieldLine, signalLine), {lineMonitorBefore, fixedBefore});
+        const DecodedConfigFile d =
+            decodeConfigLines(fileWith(fieldLine, signalLine), {lineMonitorBefore, fixedBefore});
         QVERIFY(d.frameCorrect);
         QCOMPARE(describe(d), decoded);
         QCOMPARE(d.correct, correct);
@@ -226,13 +250,18 @@ private slots:
         QTest::addColumn<QString>("signalLine");
         QTest::addColumn<QString>("last");
         QTest::newRow("capital C") << "Config" << kExampleFields << kNoSignals << "AE081DDD12F256";
-        QTest::newRow("marker one character off") << "config" << kExampleFields << kNoSignals << "AE081DDD12F257";
-        QTest::newRow("marker lower case") << "config" << kExampleFields << kNoSignals << "ae081ddd12f256";
-        QTest::newRow("line 2 short") << "config" << QString(kExampleFields).left(34) << kNoSignals
-                                      << "AE081DDD12F256";
-        QTest::newRow("line 3 short") << "config" << kExampleFields << QString(kNoSignals).left(19)
-                                      << "AE081DDD12F256";
-        QTest::newRow("all empty") << "" << "" << "" << "";
+        QTest::newRow("marker one character off")
+            << "config" << kExampleFields << kNoSignals << "AE081DDD12F257";
+        QTest::newRow("marker lower case")
+            << "config" << kExampleFields << kNoSignals << "ae081ddd12f256";
+        QTest::newRow("line 2 short")
+            << "config" << QString(kExampleFields).left(34) << kNoSignals << "AE081DDD12F256";
+        QTest::newRow("line 3 short")
+            << "config" << kExampleFields << QString(kNoSignals).left(19) << "AE081DDD12F256";
+        QTest::newRow("all empty") << ""
+                                   << ""
+                                   << ""
+                                   << "";
     }
     void rejectsTheFrame()
     {
@@ -240,12 +269,14 @@ private slots:
         QFETCH(QString, fieldLine);
         QFETCH(QString, signalLine);
         QFETCH(QString, last);
-        const DecodedConfigFile d = decodeConfigLines(
-            {first.toStdString(), fieldLine.toStdString(), signalLine.toStdString(), last.toStdString()}, {});
+        const DecodedConfigFile d =
+            decodeConfigLines({first.toStdString(), fieldLine.toStdString(),
+                               signalLine.toStdString(), last.toStdString()},
+                              {});
         QVERIFY(!d.frameCorrect);
         QVERIFY(!d.correct);
-        QCOMPARE(describe(d),
-                 QString("bst=- pgood=- uab=- lm=- fixed=- tb=- umin=- umax=- prog=- fus=- bytes=-,-,-,-,-"));
+        QCOMPARE(describe(d), QString("bst=- pgood=- uab=- lm=- fixed=- tb=- umin=- umax=- prog=- "
+                                      "fus=- bytes=-,-,-,-,-"));
     }
 
     void fifthByteTicks_data()
@@ -254,8 +285,8 @@ private slots:
         QTest::addColumn<QStringList>("tickedNames");
         QTest::addColumn<bool>("spgEnabled");
         QTest::newRow("168") << 168 << QStringList{"portx_80", "spg1"} << true;
-        QTest::newRow("invert bits without enable") << 0x1F << QStringList{"portx_01", "portx_02", "portx_04"}
-                                                    << false;
+        QTest::newRow("invert bits without enable")
+            << 0x1F << QStringList{"portx_01", "portx_02", "portx_04"} << false;
         QTest::newRow("enable only") << 0x20 << QStringList{} << true;
         QTest::newRow("bit 6 ignored") << 0x40 << QStringList{} << false;
     }
@@ -269,8 +300,9 @@ private slots:
         QCOMPARE(t.ticks.size(), std::size_t(6));
         for (const auto& [index, isTicked] : t.ticks) {
             QCOMPARE(kSignalBoxes[index].byte, CommonByte);
-            QCOMPARE(isTicked, tickedNames.contains(QString::fromUtf8(kSignalBoxes[index].name.data(),
-                                                                      kSignalBoxes[index].name.size())));
+            QCOMPARE(isTicked,
+                     tickedNames.contains(QString::fromUtf8(kSignalBoxes[index].name.data(),
+                                                            kSignalBoxes[index].name.size())));
         }
     }
 
@@ -343,7 +375,8 @@ private slots:
         bool spgEnabled = false;
         for (int b = 0; b < 5; ++b) {
             QVERIFY(d.signalBytes[b]);
-            const SignalByteTicks t = ticksForSignalByte(static_cast<SignalByte>(b), *d.signalBytes[b]);
+            const SignalByteTicks t =
+                ticksForSignalByte(static_cast<SignalByte>(b), *d.signalBytes[b]);
             for (const auto& [index, isTicked] : t.ticks)
                 boxes[index] = isTicked;
             spgEnabled = spgEnabled || t.spgEnabled.value_or(false);

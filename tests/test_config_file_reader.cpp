@@ -28,19 +28,23 @@ private slots:
     {
         QTest::addColumn<QByteArray>("data");
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("CR LF") << QByteArray("a\r\nb\r\nc\r\nd\r\n") << QStringList{"a", "b", "c", "d"};
+        QTest::newRow("CR LF") << QByteArray("a\r\nb\r\nc\r\nd\r\n")
+                               << QStringList{"a", "b", "c", "d"};
         QTest::newRow("LF only") << QByteArray("a\nb\nc\nd") << QStringList{"a", "b", "c", "d"};
-        QTest::newRow("missing lines empty") << QByteArray("config\r\n") << QStringList{"config", "", "", ""};
-        QTest::newRow("lines after the fourth ignored") << QByteArray("1\n2\n3\n4\n5\n6\n")
-                                                        << QStringList{"1", "2", "3", "4"};
-        QTest::newRow("lone CR stays") << QByteArray("a\rb\r\n\r\r\n") << QStringList{"a\rb", "\r", "", ""};
+        QTest::newRow("missing lines empty")
+            << QByteArray("config\r\n") << QStringList{"config", "", "", ""};
+        QTest::newRow("lines after the fourth ignored")
+            << QByteArray("1\n2\n3\n4\n5\n6\n") << QStringList{"1", "2", "3", "4"};
+        QTest::newRow("lone CR stays")
+            << QByteArray("a\rb\r\n\r\r\n") << QStringList{"a\rb", "\r", "", ""};
         QTest::newRow("empty file") << QByteArray() << QStringList{"", "", "", ""};
     }
     void splitsLines()
     {
         QFETCH(QByteArray, data);
         QFETCH(QStringList, lines);
-        const ConfigFileLines got = splitConfigLines(std::string_view(data.constData(), data.size()));
+        const ConfigFileLines got =
+            splitConfigLines(std::string_view(data.constData(), data.size()));
         for (int i = 0; i < 4; ++i)
             QCOMPARE(QString::fromStdString(got[i]), lines[i]);
     }
@@ -49,7 +53,8 @@ private slots:
     {
         const QByteArray longLine(kConfigLineBound + 100, 'x');
         const QByteArray data = "config\r\n" + longLine + "\r\nthird\r\n" + longLine + "\r\n";
-        const ConfigFileLines got = splitConfigLines(std::string_view(data.constData(), data.size()));
+        const ConfigFileLines got =
+            splitConfigLines(std::string_view(data.constData(), data.size()));
         QCOMPARE(got[1].size(), kConfigLineBound);
         QCOMPARE(got[2], std::string("third"));
         QCOMPARE(got[3], std::string(kConfigLineBound, 'x'));

@@ -48,7 +48,8 @@ void writeAll(const QString& path, const QByteArray& data)
 // returned watcher alive until then (it ends with the test's scope). A
 // dialog the action left open is cancelled, so a fault fails the test's
 // checks instead of blocking it.
-[[nodiscard]] std::unique_ptr<QTimer> whenDialogOpens(const std::function<void(QFileDialog*)>& action)
+[[nodiscard]] std::unique_ptr<QTimer> whenDialogOpens(
+    const std::function<void(QFileDialog*)>& action)
 {
     auto poll = std::make_unique<QTimer>();
     QTimer* timer = poll.get();
@@ -92,8 +93,11 @@ class TestConfigFileWindow : public QObject {
     void setUp(const ConfigSnapshot& c, int system)
     {
         identify(c, system);
-        for (auto [name, text] : {std::pair{"bst", c.bst}, {"pgood", c.pgood}, {"uab", c.uab},
-                                  {"umin", c.umin}, {"umax", c.umax}})
+        for (auto [name, text] : {std::pair{"bst", c.bst},
+                                  {"pgood", c.pgood},
+                                  {"uab", c.uab},
+                                  {"umin", c.umin},
+                                  {"umax", c.umax}})
             Tlcd::setFieldText(w.field(name), QString::fromStdString(text));
         w.child<QComboBox>("fus")->setCurrentIndex(c.fusIndex);
         auto* prog = w.child<ProgCheckBox>("prog");
@@ -156,7 +160,8 @@ private slots:
         QCOMPARE(w.field("pgood")->text(), QStringLiteral("21.6"));
         QCOMPARE(w.field("uab")->text(), QStringLiteral("30"));
         QCOMPARE(w.field("fehler4")->text(), QStringLiteral("config"));
-        QCOMPARE(w.child<QLabel>("Label8")->text(), QStringLiteral("Line Monitor nicht integriert"));
+        QCOMPARE(w.child<QLabel>("Label8")->text(),
+                 QStringLiteral("Line Monitor nicht integriert"));
         auto* bar = w.child<TrackBar>("TrackBar1");
         QVERIFY(bar->isEnabled());
         QVERIFY(bar->sliderVisible());
@@ -232,18 +237,20 @@ private slots:
     void rejectedFileResetsTheFields_data()
     {
         QTest::addColumn<QByteArray>("file");
-        QTest::addColumn<QString>("uab");     // uab decoded before the fault stays
-        QTest::addColumn<int>("trackBar");    // so does the track bar
-        QTest::newRow("capital C") << QByteArray(kExampleFile).replace("config", "Config") << "7" << 240;
+        QTest::addColumn<QString>("uab");   // uab decoded before the fault stays
+        QTest::addColumn<int>("trackBar");  // so does the track bar
+        QTest::newRow("capital C")
+            << QByteArray(kExampleFile).replace("config", "Config") << "7" << 240;
         QTest::newRow("marker one character off")
             << QByteArray(kExampleFile).replace("F256", "F257") << "7" << 240;
         QTest::newRow("wrong separator at 20")
             << QByteArray(kExampleFile).replace("030,0,000", "030,0;000") << "30" << 245;
-        QTest::newRow("letter in bst") << QByteArray(kExampleFile).replace("008760", "12a456") << "30" << 245;
-        QTest::newRow("limit out of range") << QByteArray(kExampleFile).replace("030,0,000,000", "030,1,300,430")
-                                            << "30" << 245;
-        QTest::newRow("byte separator") << QByteArray(kExampleFile).replace("000,000;", "000.000;") << "30"
-                                        << 245;
+        QTest::newRow("letter in bst")
+            << QByteArray(kExampleFile).replace("008760", "12a456") << "30" << 245;
+        QTest::newRow("limit out of range")
+            << QByteArray(kExampleFile).replace("030,0,000,000", "030,1,300,430") << "30" << 245;
+        QTest::newRow("byte separator")
+            << QByteArray(kExampleFile).replace("000,000;", "000.000;") << "30" << 245;
         QTest::newRow("empty file") << QByteArray() << "7" << 240;
     }
     void rejectedFileResetsTheFields()
@@ -353,7 +360,10 @@ private slots:
         Tlcd::setFieldText(w.field("pgood"), "24");
         const QString path = dir().filePath("never.txt");
         bool dialogShown = false;
-        const auto watcher = whenDialogOpens([&](QFileDialog* d) { dialogShown = true; d->reject(); });
+        const auto watcher = whenDialogOpens([&](QFileDialog* d) {
+            dialogShown = true;
+            d->reject();
+        });
         lcd().save();
         QVERIFY(!dialogShown);
         auto* status = w.child<QLabel>("Label9");

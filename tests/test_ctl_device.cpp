@@ -18,15 +18,21 @@ private slots:
         QTest::addColumn<int>("flags");
         QTest::addColumn<QString>("expected");
         QTest::newRow("fixed, line monitor, 400 V")
-            << 0x85 << "model: KTM 400/24-10\nline monitor: integrated\noutput: fixed\nmains system: 400 V\n";
+            << 0x85
+            << "model: KTM 400/24-10\nline monitor: integrated\noutput: fixed\nmains system: 400 "
+               "V\n";
         QTest::newRow("fixed, no line monitor, 500 V")
-            << 0x0B << "model: KTN 400/24-20\nline monitor: not integrated\noutput: fixed\nmains system: 500 V\n";
+            << 0x0B
+            << "model: KTN 400/24-20\nline monitor: not integrated\noutput: fixed\nmains system: "
+               "500 V\n";
         QTest::newRow("adjustable, line monitor")
-            << 0x9C << "model: KTAM 400/24-40\nline monitor: integrated\noutput: adjustable\n"
-                       "mains system: not used (adjustable output; limits refer to 445 V)\n";
+            << 0x9C
+            << "model: KTAM 400/24-40\nline monitor: integrated\noutput: adjustable\n"
+               "mains system: not used (adjustable output; limits refer to 445 V)\n";
         QTest::newRow("adjustable, no line monitor")
-            << 0x18 << "model: KTAN 400/24-20\nline monitor: not integrated\noutput: adjustable\n"
-                       "mains system: not used (adjustable output; limits refer to 445 V)\n";
+            << 0x18
+            << "model: KTAN 400/24-20\nline monitor: not integrated\noutput: adjustable\n"
+               "mains system: not used (adjustable output; limits refer to 445 V)\n";
     }
     void identifyPrintsTheModel()
     {
@@ -46,9 +52,12 @@ private slots:
         QTest::addColumn<int>("flags");
         QTest::addColumn<bool>("outputVoltageBytes");
         QTest::addColumn<QString>("fieldLine");
-        QTest::newRow("fixed with line monitor") << 0x85 << false << "005000,20.4,0,020,1,370,430,1,1,--;";
-        QTest::newRow("adjustable with line monitor") << 0x94 << true << "005000,20.4,0,020,1,415,475,1,0,40;";
-        QTest::newRow("adjustable without line monitor") << 0x14 << true << "005000,20.4,0,020,0,000,000,1,0,40;";
+        QTest::newRow("fixed with line monitor")
+            << 0x85 << false << "005000,20.4,0,020,1,370,430,1,1,--;";
+        QTest::newRow("adjustable with line monitor")
+            << 0x94 << true << "005000,20.4,0,020,1,415,475,1,0,40;";
+        QTest::newRow("adjustable without line monitor")
+            << 0x14 << true << "005000,20.4,0,020,0,000,000,1,0,40;";
     }
     void loadWritesTheCodecsFile()
     {
@@ -192,10 +201,13 @@ private slots:
             return;
         }
         QVERIFY2(out.startsWith("2 fields differ (supply | "), run.out.c_str());
-        QVERIFY2(out.contains(QRegularExpression("umax \\(upper input-voltage limit\\) +430 V \\| 455 V")),
+        QVERIFY2(out.contains(
+                     QRegularExpression("umax \\(upper input-voltage limit\\) +430 V \\| 455 V")),
                  run.out.c_str());
-        QVERIFY2(out.contains(QRegularExpression("port1_byte1_01 \\(Port1: input voltage above umax\\) +not ticked \\| ticked")),
-                 run.out.c_str());
+        QVERIFY2(
+            out.contains(QRegularExpression(
+                "port1_byte1_01 \\(Port1: input voltage above umax\\) +not ticked \\| ticked")),
+            run.out.c_str());
     }
 };
 

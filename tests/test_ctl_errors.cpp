@@ -18,14 +18,17 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("message");
-        QTest::newRow("silent supply") << int(Fault::Silence) << "identify" << 3 << "no answer from the supply";
-        QTest::newRow("disturbed identification") << int(Fault::WrongCheck) << "identify" << 3
-                                                  << "wrong check byte in the identification answer";
+        QTest::newRow("silent supply")
+            << int(Fault::Silence) << "identify" << 3 << "no answer from the supply";
+        QTest::newRow("disturbed identification")
+            << int(Fault::WrongCheck) << "identify" << 3
+            << "wrong check byte in the identification answer";
         QTest::newRow("garbage") << int(Fault::Garbage) << "load" << 3 << "wrong check byte";
-        QTest::newRow("reply cut by a pause") << int(Fault::Split) << "load" << 3
-                                              << "incomplete identification answer (2 bytes)";
-        QTest::newRow("write refused") << int(Fault::BadAck) << "send" << 1
-                                       << "the supply refused the configuration (answer 02 instead of 01)";
+        QTest::newRow("reply cut by a pause")
+            << int(Fault::Split) << "load" << 3 << "incomplete identification answer (2 bytes)";
+        QTest::newRow("write refused")
+            << int(Fault::BadAck) << "send" << 1
+            << "the supply refused the configuration (answer 02 instead of 01)";
     }
     void lineFailures()
     {
@@ -69,11 +72,16 @@ private slots:
         QTest::newRow("no command") << QStringList{} << "no command given";
         QTest::newRow("unknown command") << QStringList{"flash"} << "unknown command 'flash'";
         QTest::newRow("port missing") << QStringList{"identify"} << "--port is missing";
-        QTest::newRow("send without file") << QStringList{"send", "--port", "COM1"} << "exactly one";
-        QTest::newRow("diff with one file") << QStringList{"diff", "a.txt"} << "second file or --port";
-        QTest::newRow("bad map") << QStringList{"identify", "--map", "COM21=/dev/x"} << "--map needs COMn=DEVICE";
-        QTest::newRow("bad system") << QStringList{"send", "a", "--port", "COM1", "--system", "450"} << "--system must be";
-        QTest::newRow("COM out of range") << QStringList{"identify", "--port", "COM21"} << "COM numbers go from 1 to 20";
+        QTest::newRow("send without file")
+            << QStringList{"send", "--port", "COM1"} << "exactly one";
+        QTest::newRow("diff with one file")
+            << QStringList{"diff", "a.txt"} << "second file or --port";
+        QTest::newRow("bad map") << QStringList{"identify", "--map", "COM21=/dev/x"}
+                                 << "--map needs COMn=DEVICE";
+        QTest::newRow("bad system")
+            << QStringList{"send", "a", "--port", "COM1", "--system", "450"} << "--system must be";
+        QTest::newRow("COM out of range")
+            << QStringList{"identify", "--port", "COM21"} << "COM numbers go from 1 to 20";
     }
     void usageErrors()
     {
@@ -91,14 +99,16 @@ private slots:
     {
         const CtlRun run = runCtl({"identify", "--port", "/dev/ro400-no-such-port"});
         QCOMPARE(run.status, 3);
-        QCOMPARE(run.err, std::string("ro400ctl: port /dev/ro400-no-such-port does not exist: check the "
-                                      "port name and that the serial adapter is plugged in\n"));
+        QCOMPARE(run.err,
+                 std::string("ro400ctl: port /dev/ro400-no-such-port does not exist: check the "
+                             "port name and that the serial adapter is plugged in\n"));
     }
 
     void comNamesFollowTheMap()
     {
         auto supply = startSupply(supplyModel(0x85));
-        const CtlRun run = runCtl({"identify", "--port", "com7", "--map", "COM7=" + supply->devicePath()});
+        const CtlRun run =
+            runCtl({"identify", "--port", "com7", "--map", "COM7=" + supply->devicePath()});
         QCOMPARE(run.status, 0);
         QVERIFY(QString::fromStdString(run.out).startsWith("model: KTM 400/24-10"));
     }
@@ -110,7 +120,8 @@ private slots:
         QVERIFY(holder.open(QIODevice::ReadWrite));
         const CtlRun run = runCtl({"identify", "--port", supply->devicePath()});
         QCOMPARE(run.status, 3);
-        QVERIFY2(QString::fromStdString(run.err).contains("is held by another program"), run.err.c_str());
+        QVERIFY2(QString::fromStdString(run.err).contains("is held by another program"),
+                 run.err.c_str());
         QVERIFY(supply->requests().empty());
     }
 
@@ -130,14 +141,26 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("message");
-        QTest::newRow("pgood too low") << "pgood" << "17.9" << "invalid field pgood (power-good threshold) \"17.9\": allowed 18.0 to 25.0 V";
-        QTest::newRow("pgood too high") << "pgood" << "25.1" << "allowed 18.0 to 25.0 V";
+        QTest::newRow("pgood too low")
+            << "pgood"
+            << "17.9"
+            << "invalid field pgood (power-good threshold) \"17.9\": allowed 18.0 to 25.0 V";
+        QTest::newRow("pgood too high") << "pgood"
+                                        << "25.1"
+                                        << "allowed 18.0 to 25.0 V";
         // The window's field empties a text with a wrong separator at once.
-        QTest::newRow("pgood with a letter for the separator") << "pgood" << "21x6"
+        QTest::newRow("pgood with a letter for the separator")
+            << "pgood"
+            << "21x6"
             << "invalid field pgood (power-good threshold) \"21x6\": allowed 18.0 to 25.0 V";
-        QTest::newRow("umin above the 400 V window") << "umin" << "401"
-            << "invalid field umin (lower input-voltage limit) \"401\": allowed 340 to 400 V (limits for the 400 V system)";
-        QTest::newRow("umax below the 400 V window") << "umax" << "399" << "allowed 400 to 480 V";
+        QTest::newRow("umin above the 400 V window")
+            << "umin"
+            << "401"
+            << "invalid field umin (lower input-voltage limit) \"401\": allowed 340 to 400 V "
+               "(limits for the 400 V system)";
+        QTest::newRow("umax below the 400 V window") << "umax"
+                                                     << "399"
+                                                     << "allowed 400 to 480 V";
     }
     void invalidFieldRefusedBeforeSending()
     {
@@ -180,7 +203,8 @@ private slots:
         const std::string file = writeConfigFile(dir, "plant.txt", plantConfig());
         const CtlRun run = runCtl({"send", file, "--port", supply->devicePath()});
         QCOMPARE(run.status, 1);
-        QVERIFY2(QString::fromStdString(run.err).contains("wrong mains system: the supply reports a 500 V system"),
+        QVERIFY2(QString::fromStdString(run.err).contains(
+                     "wrong mains system: the supply reports a 500 V system"),
                  run.err.c_str());
         QCOMPARE(supply->requests().size(), std::size_t(1));  // the identification only
         QCOMPARE(supply->storedConfig(), StoredConfig{});
@@ -196,7 +220,8 @@ private slots:
         const std::string file = writeConfigFile(dir, "plant500.txt", config);
         // Without --system the limits are checked for 400 V and refused.
         QCOMPARE(runCtl({"send", file, "--port", supply->devicePath()}).status, 2);
-        const CtlRun run = runCtl({"send", file, "--system", "500", "--port", supply->devicePath()});
+        const CtlRun run =
+            runCtl({"send", file, "--system", "500", "--port", supply->devicePath()});
         QCOMPARE(run.status, 0);
         QCOMPARE(supply->storedConfig().inputMinOffset, -40);
         QCOMPARE(supply->storedConfig().inputMaxOffset, 40);
@@ -206,9 +231,11 @@ private slots:
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("message");
-        QTest::newRow("not a configuration file") << QByteArray("hello\r\n") << "is not a configuration file";
+        QTest::newRow("not a configuration file")
+            << QByteArray("hello\r\n") << "is not a configuration file";
         QTest::newRow("wrong separator")
-            << QByteArray("config\r\n008760,21.6,0,030;1,360,440,0,1,--;\r\n000,064,128,000,128;\r\nAE081DDD12F256\r\n")
+            << QByteArray("config\r\n008760,21.6,0,030;1,360,440,0,1,--;\r\n000,064,128,000,128;"
+                          "\r\nAE081DDD12F256\r\n")
             << "cannot read uab";
     }
     void fileErrors()
@@ -221,7 +248,8 @@ private slots:
         const CtlRun run = runCtl({"diff", path, path});
         QCOMPARE(run.status, 2);
         QVERIFY2(QString::fromStdString(run.err).contains(message), run.err.c_str());
-        const CtlRun missing = runCtl({"send", dir.filePath("none.txt").toStdString(), "--port", "/dev/null"});
+        const CtlRun missing =
+            runCtl({"send", dir.filePath("none.txt").toStdString(), "--port", "/dev/null"});
         QCOMPARE(missing.status, 2);
         QVERIFY2(QString::fromStdString(missing.err).contains("cannot read"), missing.err.c_str());
     }
@@ -233,8 +261,10 @@ private slots:
         QTest::addColumn<QString>("listed");
         QTest::newRow("same") << "" << 0 << "no differences\n";
         QTest::newRow("pgood") << "pgood" << 1 << "pgood (power-good threshold)  21.6 V | 24.0 V";
-        QTest::newRow("over-current mode") << "fus" << 1 << "fus (over-current behaviour)  constant current | fuse mode / hiccup";
-        QTest::newRow("output variant and set point") << "output" << 1 << "output voltage set point  - | 25.5 V";
+        QTest::newRow("over-current mode")
+            << "fus" << 1 << "fus (over-current behaviour)  constant current | fuse mode / hiccup";
+        QTest::newRow("output variant and set point")
+            << "output" << 1 << "output voltage set point  - | 25.5 V";
     }
     void diffOfTwoFiles()
     {

@@ -54,8 +54,8 @@ private slots:
         const QStringList lines = QString::fromStdString(run.out).split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 21);
         QCOMPARE(lines[0].simplified(), QString("PORT DEVICE DESCRIPTION SERIAL MAPPED"));
-        QCOMPARE(lines[1].simplified(),
-                 QString("COM1 %1 FT232R USB UART A1B2C3 no").arg(QString::fromStdString(adapter->devicePath())));
+        QCOMPARE(lines[1].simplified(), QString("COM1 %1 FT232R USB UART A1B2C3 no")
+                                            .arg(QString::fromStdString(adapter->devicePath())));
         QCOMPARE(lines[2].simplified(), QString("COM2 /dev/ttyS0 (not found) - no"));
         QCOMPARE(lines[3].simplified(),
                  QString("COM3 %1 - - by --map").arg(QString::fromStdString(mapped->devicePath())));
@@ -110,7 +110,8 @@ private slots:
         const QString secondPath = QString::fromStdString(second->devicePath());
         const QString silentPath = QString::fromStdString(silent->devicePath());
         const QStringList lines = QString::fromStdString(run.out).split('\n');
-        QCOMPARE(lines[0].simplified(), QString("PORT DEVICE MODEL LINE MONITOR OUTPUT MAINS SYSTEM"));
+        QCOMPARE(lines[0].simplified(),
+                 QString("PORT DEVICE MODEL LINE MONITOR OUTPUT MAINS SYSTEM"));
         QCOMPARE(lines[1].simplified(),
                  QString("COM1 %1 KTM 400/24-10 integrated fixed 400 V").arg(firstPath));
         QCOMPARE(lines[2].simplified(),
@@ -168,9 +169,11 @@ private slots:
     void comNumberReachesTheAdapterFound()
     {
         auto adapter = startSupply(supplyModel(0x85));
-        const CtlRun run = runCtl({"identify", "--port", "COM1"}, 0, {adapterOn(*adapter, 2, "", "")});
+        const CtlRun run =
+            runCtl({"identify", "--port", "COM1"}, 0, {adapterOn(*adapter, 2, "", "")});
         QCOMPARE(run.status, 0);
-        QVERIFY2(QString::fromStdString(run.out).startsWith("model: KTM 400/24-10"), run.out.c_str());
+        QVERIFY2(QString::fromStdString(run.out).startsWith("model: KTM 400/24-10"),
+                 run.out.c_str());
     }
 
     void identifyAsJson()
@@ -279,14 +282,26 @@ private slots:
         QTest::addColumn<QString>("message");
         const QString start = "permission denied on port /dev/ttyUSB0 ";
         QTest::newRow("join dialout") << "dialout" << true << false << false
-            << start + "(group dialout): join the group with 'sudo adduser $USER dialout', then log in again";
-        QTest::newRow("another distribution's group") << "uucp" << true << false << false
-            << start + "(group uucp): join the group with 'sudo adduser $USER uucp', then log in again";
-        QTest::newRow("joined, not yet logged in again") << "dialout" << true << true << false
-            << start + "(group dialout): you are in the group dialout already, but this login is older; log out and in again";
-        QTest::newRow("group may not use it") << "root" << false << false << false
-            << start + "(group root): the group root may not use it either, so joining it would not help; ask the administrator for access to the port";
-        QTest::newRow("in the group and still refused") << "dialout" << true << true << true
+                                      << start
+                                             + "(group dialout): join the group with 'sudo adduser "
+                                               "$USER dialout', then log in again";
+        QTest::newRow("another distribution's group")
+            << "uucp" << true << false << false
+            << start
+                   + "(group uucp): join the group with 'sudo adduser $USER uucp', then log in "
+                     "again";
+        QTest::newRow("joined, not yet logged in again")
+            << "dialout" << true << true << false
+            << start
+                   + "(group dialout): you are in the group dialout already, but this login is "
+                     "older; log out and in again";
+        QTest::newRow("group may not use it")
+            << "root" << false << false << false
+            << start
+                   + "(group root): the group root may not use it either, so joining it would not "
+                     "help; ask the administrator for access to the port";
+        QTest::newRow("in the group and still refused")
+            << "dialout" << true << true << true
             << start + "(group dialout): ask the administrator for access to the port";
     }
     void permissionHint()
@@ -296,7 +311,8 @@ private slots:
         QFETCH(bool, userInGroup);
         QFETCH(bool, sessionHasGroup);
         QFETCH(QString, message);
-        const ctl::PortAccess access{group.toStdString(), groupMayUse, userInGroup, sessionHasGroup};
+        const ctl::PortAccess access{group.toStdString(), groupMayUse, userInGroup,
+                                     sessionHasGroup};
         QCOMPARE(QString::fromStdString(ctl::permissionMessage("/dev/ttyUSB0", access)), message);
     }
 
@@ -307,15 +323,18 @@ private slots:
         auto supply = startSupply(supplyModel(0x85));
         const std::string path = supply->terminalPath();
         const ctl::PortAccess access = ctl::portAccess(path);
-        struct stat st{};
+        struct stat st {};
         QCOMPARE(::stat(path.c_str(), &st), 0);
         const struct group* group = ::getgrgid(st.st_gid);
         QCOMPARE(access.group, std::string(group ? group->gr_name : std::to_string(st.st_gid)));
         QCOMPARE(access.groupMayUse, bool((st.st_mode & S_IRGRP) && (st.st_mode & S_IWGRP)));
-        const std::string message = ctl::portTroubleMessage(ctl::PortTrouble::PermissionDenied, path);
-        QVERIFY2(QString::fromStdString(message).contains("(group " + QString::fromStdString(access.group) + ")"),
+        const std::string message =
+            ctl::portTroubleMessage(ctl::PortTrouble::PermissionDenied, path);
+        QVERIFY2(QString::fromStdString(message).contains(
+                     "(group " + QString::fromStdString(access.group) + ")"),
                  message.c_str());
-        QCOMPARE(QString::fromStdString(message).contains("adduser"), access.groupMayUse && !access.userInGroup);
+        QCOMPARE(QString::fromStdString(message).contains("adduser"),
+                 access.groupMayUse && !access.userInGroup);
     }
 };
 

@@ -88,8 +88,8 @@ class TestDeviceExchanges : public QObject {
         type("uab", "20");
         child<QCheckBox>("prog")->setCheckState(Qt::Checked);
         for (int i = 0; i < kSignalBoxCount; ++i)
-            lcd().signalBox(i)->setChecked(kSignalBoxes[i].name == "port2_byte2_40" ||
-                                           kSignalBoxes[i].name == "portx_01");
+            lcd().signalBox(i)->setChecked(kSignalBoxes[i].name == "port2_byte2_40"
+                                           || kSignalBoxes[i].name == "portx_01");
         type("umin", "370");
         type("umax", "430");
         child<TrackBar>("TrackBar1")->setValue(240);
@@ -115,10 +115,12 @@ private slots:
                                      << "KTM 400/24-10  (400 V System)";
         // E4 03 18 FF: adjustable, 20 A, no line monitor.
         QTest::newRow("E4 03 18 FF") << model(0x18) << 0 << "ohne Line Monitor" << true
-                                     << "Fuse Mode" << 445 << "KTAN 400/24-20" << "KTAN 400/24-20";
+                                     << "Fuse Mode" << 445 << "KTAN 400/24-20"
+                                     << "KTAN 400/24-20";
         QTest::newRow("fixed 20 A without line monitor, 500 V")
             << model(0x0B) << 0 << "ohne Line Monitor" << false << "Hick up" << 500
-            << "KTN 400/24-20" << "KTN 400/24-20L  (500 V System)";
+            << "KTN 400/24-20"
+            << "KTN 400/24-20L  (500 V System)";
     }
     void identificationOnLoad()
     {
@@ -180,14 +182,22 @@ private slots:
         QTest::addColumn<QString>("sw");
         QTest::addColumn<QString>("uout");
         QTest::addColumn<int>("track");
-        QTest::newRow("line monitor, 400 V, form 1")
-            << model(0x85) << "340" << "460" << "SW: 1.07/" << "--,- Vdc" << 240;
-        QTest::newRow("line monitor, adjustable 445 V")
-            << model(0x94) << "385" << "505" << "SW: 1.07/" << "--,- Vdc" << 240;
-        QTest::newRow("form 2: 24 Vdc, track bar already at 240")
-            << model(0x85, true) << "340" << "460" << "SW: 1.07/" << "24 Vdc" << 240;
-        QTest::newRow("form 3: second version")
-            << model(0x85, false, true) << "340" << "460" << "SW: 1.07/1.023" << "--,- Vdc" << 240;
+        QTest::newRow("line monitor, 400 V, form 1") << model(0x85) << "340"
+                                                     << "460"
+                                                     << "SW: 1.07/"
+                                                     << "--,- Vdc" << 240;
+        QTest::newRow("line monitor, adjustable 445 V") << model(0x94) << "385"
+                                                        << "505"
+                                                        << "SW: 1.07/"
+                                                        << "--,- Vdc" << 240;
+        QTest::newRow("form 2: 24 Vdc, track bar already at 240") << model(0x85, true) << "340"
+                                                                  << "460"
+                                                                  << "SW: 1.07/"
+                                                                  << "24 Vdc" << 240;
+        QTest::newRow("form 3: second version") << model(0x85, false, true) << "340"
+                                                << "460"
+                                                << "SW: 1.07/1.023"
+                                                << "--,- Vdc" << 240;
     }
     void readout()
     {
@@ -203,7 +213,8 @@ private slots:
         QCOMPARE(textOf("pgood"), QStringLiteral("22,0"));
         const QStringList ticked{"port1_byte1_01", "port1_byte1_08", "port1_byte2_08",
                                  "port1_byte2_10", "port1_byte2_20", "port2_byte1_40",
-                                 "port2_byte1_80", "port2_byte2_80", "portx_01", "portx_80"};
+                                 "port2_byte1_80", "port2_byte2_80", "portx_01",
+                                 "portx_80"};
         for (int i = 0; i < kSignalBoxCount; ++i) {
             const QString name = lcd().signalBox(i)->objectName();
             QVERIFY2(lcd().signalBox(i)->isChecked() == ticked.contains(name), qPrintable(name));
@@ -235,8 +246,8 @@ private slots:
         QCOMPARE(textOf("pgood"), QStringLiteral("22,0"));
         QCOMPARE(textOf("umin"), QStringLiteral("340"));
         QVERIFY(!timerActive("Timer1"));
-        QCOMPARE(kinds(w.supply->requests()), (QList<RequestKind>{RequestKind::Identification,
-                                                                RequestKind::ReadOut}));
+        QCOMPARE(kinds(w.supply->requests()),
+                 (QList<RequestKind>{RequestKind::Identification, RequestKind::ReadOut}));
     }
 
     // Packed digits above 9 decode to more digits than the field holds; such
@@ -344,8 +355,10 @@ private slots:
         QTest::addColumn<QColor>("windowText");
         QTest::addColumn<QColor>("expected");
         QTest::newRow("light") << QColor(239, 239, 239) << QColor(0, 0, 0) << QColor(0, 0, 0);
-        QTest::newRow("light, blue text") << QColor(255, 255, 255) << QColor(0, 0, 128) << QColor(0, 0, 0);
-        QTest::newRow("dark") << QColor(45, 45, 45) << QColor(230, 230, 230) << QColor(230, 230, 230);
+        QTest::newRow("light, blue text")
+            << QColor(255, 255, 255) << QColor(0, 0, 128) << QColor(0, 0, 0);
+        QTest::newRow("dark") << QColor(45, 45, 45) << QColor(230, 230, 230)
+                              << QColor(230, 230, 230);
         QTest::newRow("black") << QColor(0, 0, 0) << QColor(255, 255, 255) << QColor(255, 255, 255);
     }
     void successMessageStaysReadable()

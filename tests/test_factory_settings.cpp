@@ -15,10 +15,14 @@ private slots:
         QTest::addColumn<int>("system");
         QTest::addColumn<QString>("umin");
         QTest::addColumn<QString>("umax");
-        QTest::newRow("400") << 400 << "370" << "430";
-        QTest::newRow("445") << 445 << "370" << "430";
-        QTest::newRow("500") << 500 << "470" << "530";
-        QTest::newRow("unknown takes 400") << 0 << "370" << "430";
+        QTest::newRow("400") << 400 << "370"
+                             << "430";
+        QTest::newRow("445") << 445 << "370"
+                             << "430";
+        QTest::newRow("500") << 500 << "470"
+                             << "530";
+        QTest::newRow("unknown takes 400") << 0 << "370"
+                                           << "430";
     }
     void limitsByMainsSystem()
     {
@@ -45,8 +49,8 @@ private slots:
     {
         const FactorySettings f = factorySettings(400, ",");
         for (int i = 0; i < kSignalBoxCount; ++i) {
-            const bool expected = kSignalBoxes[i].name == "port2_byte2_40"
-                || kSignalBoxes[i].name == "portx_01";
+            const bool expected =
+                kSignalBoxes[i].name == "port2_byte2_40" || kSignalBoxes[i].name == "portx_01";
             QCOMPARE(f.boxes[i], expected);
         }
     }
@@ -55,9 +59,12 @@ private slots:
     {
         QTest::addColumn<QString>("separator");
         QTest::addColumn<QString>("pgood");
-        QTest::newRow("comma") << "," << "20,4";
-        QTest::newRow("point") << "." << "20.4";
-        QTest::newRow("arabic separator falls back to point") << "٫" << "20.4";
+        QTest::newRow("comma") << ","
+                               << "20,4";
+        QTest::newRow("point") << "."
+                               << "20.4";
+        QTest::newRow("arabic separator falls back to point") << "٫"
+                                                              << "20.4";
     }
     void pgoodFollowsSystemSeparator()
     {

@@ -30,24 +30,52 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("marks");
         QTest::addColumn<int>("inputError");
-        QTest::newRow("bst 12a") << "bst" << "12a" << "" << QStringList{"bst_warnung"} << 0;
-        QTest::newRow("bst 000000") << "bst" << "000000" << "000000" << QStringList{} << 0;
-        QTest::newRow("bst typing stops at six") << "bst" << "1234567" << "123456" << QStringList{} << 0;
-        QTest::newRow("bst deleted by hand keeps the mark hidden") << "bst" << "12\b\b" << ""
-                                                                   << QStringList{} << 0;
-        QTest::newRow("bst refusal then deleting keeps the mark") << "bst" << "x\b" << ""
-                                                                  << QStringList{"bst_warnung"} << 0;
-        QTest::newRow("uab 1a") << "uab" << "1a" << "" << QStringList{"fus_warnung"} << 0;
-        QTest::newRow("uab 1a then 5") << "uab" << "1a5" << "5" << QStringList{} << 0;
-        QTest::newRow("umin letter") << "umin" << "4x" << "" << QStringList{"umin_warnung"} << 0;
-        QTest::newRow("umax 480") << "umax" << "480" << "480" << QStringList{} << 0;
-        QTest::newRow("pgood 2,5") << "pgood" << "2,5" << "5" << QStringList{} << 1;
-        QTest::newRow("pgood 2,") << "pgood" << "2," << "" << QStringList{"pgood_warnung"} << 1;
-        QTest::newRow("pgood 24,5") << "pgood" << "24,5" << "24,5" << QStringList{} << 0;
-        QTest::newRow("pgood 24.") << "pgood" << "24." << "24." << QStringList{} << 0;
-        QTest::newRow("pgood 245") << "pgood" << "245" << "" << QStringList{"pgood_warnung"} << 1;
-        QTest::newRow("pgood deleted by hand") << "pgood" << "24\b\b" << ""
-                                               << QStringList{"pgood_warnung"} << 1;
+        QTest::newRow("bst 12a") << "bst"
+                                 << "12a"
+                                 << "" << QStringList{"bst_warnung"} << 0;
+        QTest::newRow("bst 000000") << "bst"
+                                    << "000000"
+                                    << "000000" << QStringList{} << 0;
+        QTest::newRow("bst typing stops at six") << "bst"
+                                                 << "1234567"
+                                                 << "123456" << QStringList{} << 0;
+        QTest::newRow("bst deleted by hand keeps the mark hidden") << "bst"
+                                                                   << "12\b\b"
+                                                                   << "" << QStringList{} << 0;
+        QTest::newRow("bst refusal then deleting keeps the mark")
+            << "bst"
+            << "x\b"
+            << "" << QStringList{"bst_warnung"} << 0;
+        QTest::newRow("uab 1a") << "uab"
+                                << "1a"
+                                << "" << QStringList{"fus_warnung"} << 0;
+        QTest::newRow("uab 1a then 5") << "uab"
+                                       << "1a5"
+                                       << "5" << QStringList{} << 0;
+        QTest::newRow("umin letter") << "umin"
+                                     << "4x"
+                                     << "" << QStringList{"umin_warnung"} << 0;
+        QTest::newRow("umax 480") << "umax"
+                                  << "480"
+                                  << "480" << QStringList{} << 0;
+        QTest::newRow("pgood 2,5") << "pgood"
+                                   << "2,5"
+                                   << "5" << QStringList{} << 1;
+        QTest::newRow("pgood 2,") << "pgood"
+                                  << "2,"
+                                  << "" << QStringList{"pgood_warnung"} << 1;
+        QTest::newRow("pgood 24,5") << "pgood"
+                                    << "24,5"
+                                    << "24,5" << QStringList{} << 0;
+        QTest::newRow("pgood 24.") << "pgood"
+                                   << "24."
+                                   << "24." << QStringList{} << 0;
+        QTest::newRow("pgood 245") << "pgood"
+                                   << "245"
+                                   << "" << QStringList{"pgood_warnung"} << 1;
+        QTest::newRow("pgood deleted by hand") << "pgood"
+                                               << "24\b\b"
+                                               << "" << QStringList{"pgood_warnung"} << 1;
     }
     void typing()
     {
@@ -76,43 +104,67 @@ private slots:
         QTest::addColumn<QStringList>("marks");
         QTest::addColumn<QString>("texts");  // pgood|umin|umax afterwards
         const QStringList none;
-        QTest::newRow("all good") << "5000" << "24" << 0 << "20" << 0 << 400 << "" << "" << 0 << none
-                                  << "24||";
-        QTest::newRow("bst empty") << "" << "24" << 0 << "20" << 0 << 400 << "" << "" << 1
-                                   << QStringList{"bst_warnung"} << "24||";
-        QTest::newRow("pgood 24, is 24,0") << "1" << "24," << 0 << "20" << 0 << 400 << "" << "" << 0
-                                           << none << "24,||";
-        QTest::newRow("pgood 18 and 25 edges") << "1" << "18" << 0 << "20" << 0 << 400 << "" << "" << 0
-                                               << none << "18||";
-        QTest::newRow("pgood 25,0") << "1" << "25,0" << 0 << "20" << 0 << 400 << "" << "" << 0 << none
-                                    << "25,0||";
-        QTest::newRow("pgood 17,9") << "1" << "17,9" << 0 << "20" << 0 << 400 << "" << "" << 1
-                                    << QStringList{"pgood_warnung"} << "||";
-        QTest::newRow("pgood 25,1") << "1" << "25,1" << 0 << "20" << 0 << 400 << "" << "" << 1
-                                    << QStringList{"pgood_warnung"} << "||";
-        QTest::newRow("constant current needs uab") << "1" << "24" << 0 << "" << 0 << 400 << "" << "" << 1
-                                                    << QStringList{"fus_warnung"} << "24||";
+        QTest::newRow("all good") << "5000"
+                                  << "24" << 0 << "20" << 0 << 400 << ""
+                                  << "" << 0 << none << "24||";
+        QTest::newRow("bst empty") << ""
+                                   << "24" << 0 << "20" << 0 << 400 << ""
+                                   << "" << 1 << QStringList{"bst_warnung"} << "24||";
+        QTest::newRow("pgood 24, is 24,0") << "1"
+                                           << "24," << 0 << "20" << 0 << 400 << ""
+                                           << "" << 0 << none << "24,||";
+        QTest::newRow("pgood 18 and 25 edges") << "1"
+                                               << "18" << 0 << "20" << 0 << 400 << ""
+                                               << "" << 0 << none << "18||";
+        QTest::newRow("pgood 25,0") << "1"
+                                    << "25,0" << 0 << "20" << 0 << 400 << ""
+                                    << "" << 0 << none << "25,0||";
+        QTest::newRow("pgood 17,9") << "1"
+                                    << "17,9" << 0 << "20" << 0 << 400 << ""
+                                    << "" << 1 << QStringList{"pgood_warnung"} << "||";
+        QTest::newRow("pgood 25,1") << "1"
+                                    << "25,1" << 0 << "20" << 0 << 400 << ""
+                                    << "" << 1 << QStringList{"pgood_warnung"} << "||";
+        QTest::newRow("constant current needs uab")
+            << "1"
+            << "24" << 0 << "" << 0 << 400 << ""
+            << "" << 1 << QStringList{"fus_warnung"} << "24||";
         // The second mode checks nothing, so it leaves the list's mark as it was.
-        QTest::newRow("fuse mode without uab") << "1" << "24" << 1 << "" << 0 << 400 << "" << "" << 0
-                                               << QStringList{"fus0_warnung"} << "24||";
-        QTest::newRow("nothing selected, uab set") << "1" << "24" << -1 << "5" << 0 << 400 << "" << "" << 1
-                                                   << QStringList{"fus0_warnung"} << "24||";
-        QTest::newRow("nothing selected, uab empty") << "1" << "24" << -1 << "" << 0 << 400 << "" << "" << 1
-                                                     << QStringList{"fus0_warnung", "fus_warnung"} << "24||";
-        QTest::newRow("no line monitor ignores limits") << "1" << "24" << 0 << "0" << 0 << 400 << "9" << "99"
-                                                        << 0 << none << "24|9|99";
-        QTest::newRow("400 edges accepted") << "1" << "24" << 0 << "0" << 1 << 400 << "340" << "480" << 0
-                                            << none << "24|340|480";
-        QTest::newRow("400 above and below") << "1" << "24" << 0 << "0" << 1 << 400 << "401" << "399" << 1
-                                             << QStringList{"umin_warnung", "umax_warnung"} << "24||";
-        QTest::newRow("400 two digits refused") << "1" << "24" << 0 << "0" << 1 << 400 << "99" << "400" << 1
-                                                << QStringList{"umin_warnung"} << "24||400";
-        QTest::newRow("500 umin 410, umax 580") << "1" << "24" << 0 << "0" << 1 << 500 << "410" << "580" << 1
-                                                << QStringList{"umin_warnung"} << "24||580";
-        QTest::newRow("500 umax 581") << "1" << "24" << 0 << "0" << 1 << 500 << "500" << "581" << 1
-                                      << QStringList{"umax_warnung"} << "24|500|";
-        QTest::newRow("445 wide window") << "1" << "24" << 0 << "0" << 1 << 445 << "550" << "360" << 0
-                                         << none << "24|550|360";
+        QTest::newRow("fuse mode without uab") << "1"
+                                               << "24" << 1 << "" << 0 << 400 << ""
+                                               << "" << 0 << QStringList{"fus0_warnung"} << "24||";
+        QTest::newRow("nothing selected, uab set")
+            << "1"
+            << "24" << -1 << "5" << 0 << 400 << ""
+            << "" << 1 << QStringList{"fus0_warnung"} << "24||";
+        QTest::newRow("nothing selected, uab empty")
+            << "1"
+            << "24" << -1 << "" << 0 << 400 << ""
+            << "" << 1 << QStringList{"fus0_warnung", "fus_warnung"} << "24||";
+        QTest::newRow("no line monitor ignores limits") << "1"
+                                                        << "24" << 0 << "0" << 0 << 400 << "9"
+                                                        << "99" << 0 << none << "24|9|99";
+        QTest::newRow("400 edges accepted") << "1"
+                                            << "24" << 0 << "0" << 1 << 400 << "340"
+                                            << "480" << 0 << none << "24|340|480";
+        QTest::newRow("400 above and below")
+            << "1"
+            << "24" << 0 << "0" << 1 << 400 << "401"
+            << "399" << 1 << QStringList{"umin_warnung", "umax_warnung"} << "24||";
+        QTest::newRow("400 two digits refused")
+            << "1"
+            << "24" << 0 << "0" << 1 << 400 << "99"
+            << "400" << 1 << QStringList{"umin_warnung"} << "24||400";
+        QTest::newRow("500 umin 410, umax 580")
+            << "1"
+            << "24" << 0 << "0" << 1 << 500 << "410"
+            << "580" << 1 << QStringList{"umin_warnung"} << "24||580";
+        QTest::newRow("500 umax 581") << "1"
+                                      << "24" << 0 << "0" << 1 << 500 << "500"
+                                      << "581" << 1 << QStringList{"umax_warnung"} << "24|500|";
+        QTest::newRow("445 wide window") << "1"
+                                         << "24" << 0 << "0" << 1 << 445 << "550"
+                                         << "360" << 0 << none << "24|550|360";
     }
     void completeCheck()
     {
@@ -142,7 +194,8 @@ private slots:
         lcd().check_befor_senden();
         QCOMPARE(lcd().runTimeView().input_error, inputError);
         QCOMPARE(w.shownMarks(), marks);
-        QCOMPARE(QStringList({w.field("pgood")->text(), w.field("umin")->text(), w.field("umax")->text()})
+        QCOMPARE(QStringList(
+                     {w.field("pgood")->text(), w.field("umin")->text(), w.field("umax")->text()})
                      .join('|'),
                  texts);
     }
@@ -157,21 +210,38 @@ private slots:
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("marks");
-        QTest::newRow("bst 1234567") << "bst" << "" << false << "1234567" << "123456" << QStringList{};
-        QTest::newRow("bst over its text") << "bst" << "5000" << true << "9876543" << "987654"
-                                           << QStringList{};
-        QTest::newRow("bst behind 12") << "bst" << "12" << false << "345678" << "123456" << QStringList{};
-        QTest::newRow("bst letter inside the limit") << "bst" << "" << false << "12a4567" << ""
-                                                     << QStringList{"bst_warnung"};
-        QTest::newRow("bst letter past the limit") << "bst" << "" << false << "123456a" << "123456"
-                                                   << QStringList{};
-        QTest::newRow("pgood 24,55") << "pgood" << "" << false << "24,55" << "24,5" << QStringList{};
-        QTest::newRow("uab behind 12") << "uab" << "12" << false << "345" << "123" << QStringList{};
-        QTest::newRow("umin 3405") << "umin" << "" << false << "3405" << "340" << QStringList{};
-        QTest::newRow("bst full") << "bst" << "123456" << false << "7" << "123456" << QStringList{};
-        QTest::newRow("longer program text stays") << "fehler4" << "config" << false << "xy" << "config"
-                                                   << QStringList{};
-        QTest::newRow("over a longer program text") << "fehler4" << "config" << true << "REM OK"
+        QTest::newRow("bst 1234567") << "bst"
+                                     << "" << false << "1234567"
+                                     << "123456" << QStringList{};
+        QTest::newRow("bst over its text") << "bst"
+                                           << "5000" << true << "9876543"
+                                           << "987654" << QStringList{};
+        QTest::newRow("bst behind 12") << "bst"
+                                       << "12" << false << "345678"
+                                       << "123456" << QStringList{};
+        QTest::newRow("bst letter inside the limit") << "bst"
+                                                     << "" << false << "12a4567"
+                                                     << "" << QStringList{"bst_warnung"};
+        QTest::newRow("bst letter past the limit") << "bst"
+                                                   << "" << false << "123456a"
+                                                   << "123456" << QStringList{};
+        QTest::newRow("pgood 24,55") << "pgood"
+                                     << "" << false << "24,55"
+                                     << "24,5" << QStringList{};
+        QTest::newRow("uab behind 12") << "uab"
+                                       << "12" << false << "345"
+                                       << "123" << QStringList{};
+        QTest::newRow("umin 3405") << "umin"
+                                   << "" << false << "3405"
+                                   << "340" << QStringList{};
+        QTest::newRow("bst full") << "bst"
+                                  << "123456" << false << "7"
+                                  << "123456" << QStringList{};
+        QTest::newRow("longer program text stays") << "fehler4"
+                                                   << "config" << false << "xy"
+                                                   << "config" << QStringList{};
+        QTest::newRow("over a longer program text") << "fehler4"
+                                                    << "config" << true << "REM OK"
                                                     << "REM O" << QStringList{};
     }
     void pasteIsCutToTheLimitThenChecked()
@@ -244,9 +314,12 @@ private slots:
         QTest::addColumn<int>("system");
         QTest::addColumn<QString>("umin");
         QTest::addColumn<QString>("umax");
-        QTest::newRow("400") << 400 << "370" << "430";
-        QTest::newRow("445") << 445 << "370" << "430";
-        QTest::newRow("500") << 500 << "470" << "530";
+        QTest::newRow("400") << 400 << "370"
+                             << "430";
+        QTest::newRow("445") << 445 << "370"
+                             << "430";
+        QTest::newRow("500") << 500 << "470"
+                             << "530";
     }
     void factorySettings()
     {
@@ -274,7 +347,8 @@ private slots:
         QCOMPARE(w.child<TrackBar>("TrackBar1")->value(), 240);
         for (int i = 0; i < kSignalBoxCount; ++i) {
             const std::string_view name = kSignalBoxes[i].name;
-            QCOMPARE(lcd().signalBox(i)->isChecked(), name == "port2_byte2_40" || name == "portx_01");
+            QCOMPARE(lcd().signalBox(i)->isChecked(),
+                     name == "port2_byte2_40" || name == "portx_01");
             QVERIFY(lcd().signalBox(i)->isEnabled());
         }
         QVERIFY(w.child<QLabel>("Label9")->isHidden());

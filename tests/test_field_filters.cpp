@@ -29,14 +29,9 @@ struct Field {
         const FilterVerdict v = pgood ? pgoodFilter(text) : digitFilter(text, maxLength);
         inputError = inputError || v.setsInputError;
         switch (v.action) {
-        case FilterAction::None:
-            break;
-        case FilterAction::HideMark:
-            mark = false;
-            break;
-        case FilterAction::ShowMark:
-            mark = true;
-            break;
+        case FilterAction::None: break;
+        case FilterAction::HideMark: mark = false; break;
+        case FilterAction::ShowMark: mark = true; break;
         case FilterAction::EmptyAndShowMark:
             change("");
             mark = true;
@@ -76,7 +71,8 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, maxLength);
         QFETCH(FilterAction, action);
-        const FilterVerdict v = digitFilter(text.toStdString(), static_cast<std::size_t>(maxLength));
+        const FilterVerdict v =
+            digitFilter(text.toStdString(), static_cast<std::size_t>(maxLength));
         QCOMPARE(v.action, action);
         QVERIFY(!v.setsInputError);
     }
@@ -118,15 +114,24 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("mark");
         QTest::addColumn<bool>("inputError");
-        QTest::newRow("bst 12a") << false << 6 << "12a" << "" << true << false;
-        QTest::newRow("bst 12a then 5") << false << 6 << "12a5" << "5" << false << false;
-        QTest::newRow("bst delete all keeps hidden mark") << false << 6 << "12\b\b" << "" << false << false;
-        QTest::newRow("bst delete after refusal keeps mark") << false << 6 << "1x\b" << "" << true << false;
-        QTest::newRow("uab 1a") << false << 3 << "1a" << "" << true << false;
-        QTest::newRow("pgood 2,5") << true << 4 << "2,5" << "5" << false << true;
-        QTest::newRow("pgood 2, stops at comma") << true << 4 << "2," << "" << true << true;
-        QTest::newRow("pgood 24,5") << true << 4 << "24,5" << "24,5" << false << false;
-        QTest::newRow("pgood deleting") << true << 4 << "24\b\b" << "" << true << true;
+        QTest::newRow("bst 12a") << false << 6 << "12a"
+                                 << "" << true << false;
+        QTest::newRow("bst 12a then 5") << false << 6 << "12a5"
+                                        << "5" << false << false;
+        QTest::newRow("bst delete all keeps hidden mark") << false << 6 << "12\b\b"
+                                                          << "" << false << false;
+        QTest::newRow("bst delete after refusal keeps mark") << false << 6 << "1x\b"
+                                                             << "" << true << false;
+        QTest::newRow("uab 1a") << false << 3 << "1a"
+                                << "" << true << false;
+        QTest::newRow("pgood 2,5") << true << 4 << "2,5"
+                                   << "5" << false << true;
+        QTest::newRow("pgood 2, stops at comma") << true << 4 << "2,"
+                                                 << "" << true << true;
+        QTest::newRow("pgood 24,5") << true << 4 << "24,5"
+                                    << "24,5" << false << false;
+        QTest::newRow("pgood deleting") << true << 4 << "24\b\b"
+                                        << "" << true << true;
     }
     void typedSequence()
     {

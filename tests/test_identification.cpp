@@ -45,28 +45,30 @@ private slots:
         QTest::addColumn<int>("system");
         QTest::addColumn<QString>("modell");
         QTest::addColumn<QString>("status");
-        QTest::newRow("E4 03 85 62") << QByteArray("E4038562") << true << false << 10 << true
-                                     << 400 << "KTM 400/24-10" << "KTM 400/24-10  (400 V System)";
-        QTest::newRow("E4 03 18 FF") << QByteArray("E40318FF") << false << true << 20 << false
-                                     << 400 << "KTAN 400/24-20" << "KTAN 400/24-20";
-        QTest::newRow("E4 03 87 60, 500 V") << QByteArray("E4038760") << true << false << 10
-                                            << true << 500 << "KTM 400/24-10"
-                                            << "KTM 400/24-10  (500 V System)";
+        QTest::newRow("E4 03 85 62")
+            << QByteArray("E4038562") << true << false << 10 << true << 400 << "KTM 400/24-10"
+            << "KTM 400/24-10  (400 V System)";
+        QTest::newRow("E4 03 18 FF")
+            << QByteArray("E40318FF") << false << true << 20 << false << 400 << "KTAN 400/24-20"
+            << "KTAN 400/24-20";
+        QTest::newRow("E4 03 87 60, 500 V")
+            << QByteArray("E4038760") << true << false << 10 << true << 500 << "KTM 400/24-10"
+            << "KTM 400/24-10  (500 V System)";
         QTest::newRow("fixed 20 A without line monitor has the L")
             << QByteArray("E4030BEC") << false << false << 20 << true << 500 << "KTN 400/24-20"
             << "KTN 400/24-20L  (500 V System)";
-        QTest::newRow("fixed 10 A without line monitor") << QByteArray("E40305E2") << false
-                                                         << false << 10 << true << 400
-                                                         << "KTN 400/24-10"
-                                                         << "KTN 400/24-10  (400 V System)";
-        QTest::newRow("system not reported: no suffix") << QByteArray("E4038C6B") << true << false
-                                                         << 40 << false << 400 << "KTM 400/24-40"
-                                                         << "KTM 400/24-40  ";
+        QTest::newRow("fixed 10 A without line monitor")
+            << QByteArray("E40305E2") << false << false << 10 << true << 400 << "KTN 400/24-10"
+            << "KTN 400/24-10  (400 V System)";
+        QTest::newRow("system not reported: no suffix")
+            << QByteArray("E4038C6B") << true << false << 40 << false << 400 << "KTM 400/24-40"
+            << "KTM 400/24-40  ";
         QTest::newRow("adjustable 40 A with line monitor")
             << QByteArray("E4039C7B") << true << true << 40 << false << 400 << "KTAM 400/24-40"
             << "KTAM 400/24-40";
         QTest::newRow("no current rating: no designation")
-            << QByteArray("E4038166") << true << false << 0 << true << 400 << "" << "";
+            << QByteArray("E4038166") << true << false << 0 << true << 400 << ""
+            << "";
     }
     void model()
     {
@@ -91,21 +93,20 @@ private slots:
         QTest::addColumn<bool>("loading");
         QTest::addColumn<bool>("refused");
         // E4 03 87 60: fixed output, line monitor, 500 V reported.
-        QTest::newRow("400 V file sent to 500 V supply") << QByteArray("E4038760") << 400 << true
-                                                         << false << true;
-        QTest::newRow("a Load is never refused") << QByteArray("E4038760") << 400 << true << true
-                                                 << false;
+        QTest::newRow("400 V file sent to 500 V supply")
+            << QByteArray("E4038760") << 400 << true << false << true;
+        QTest::newRow("a Load is never refused")
+            << QByteArray("E4038760") << 400 << true << true << false;
         QTest::newRow("same system") << QByteArray("E4038760") << 500 << true << false << false;
-        QTest::newRow("fields read from the supply") << QByteArray("E4038760") << 400 << false
-                                                     << false << false;
-        QTest::newRow("500 V file sent to 400 V supply") << QByteArray("E4038562") << 500 << true
-                                                         << false << true;
-        QTest::newRow("no line monitor") << QByteArray("E4030BEC") << 400 << true << false
-                                         << false;
-        QTest::newRow("system not reported") << QByteArray("E4038C6B") << 500 << true << false
-                                             << false;
-        QTest::newRow("adjustable output") << QByteArray("E4039F78") << 400 << true << false
-                                           << false;
+        QTest::newRow("fields read from the supply")
+            << QByteArray("E4038760") << 400 << false << false << false;
+        QTest::newRow("500 V file sent to 400 V supply")
+            << QByteArray("E4038562") << 500 << true << false << true;
+        QTest::newRow("no line monitor") << QByteArray("E4030BEC") << 400 << true << false << false;
+        QTest::newRow("system not reported")
+            << QByteArray("E4038C6B") << 500 << true << false << false;
+        QTest::newRow("adjustable output")
+            << QByteArray("E4039F78") << 400 << true << false << false;
     }
     void refusal()
     {

@@ -31,7 +31,8 @@ QString focusName()
     QWidget* focus = QApplication::focusWidget();
     if (!focus)
         return QStringLiteral("<none>");
-    if (auto* combo = qobject_cast<QComboBox*>(focus->parentWidget()); combo && combo->lineEdit() == focus)
+    if (auto* combo = qobject_cast<QComboBox*>(focus->parentWidget());
+        combo && combo->lineEdit() == focus)
         return combo->objectName();
     return focus->objectName();
 }
@@ -113,14 +114,45 @@ private slots:
         const QStringList order = tabRound(Qt::Key_Tab);
         qInfo() << "Tab order:" << order.join(QLatin1Char(' '));
         // The track bar is disabled until an adjustable-output supply or file.
-        const QStringList expected{
-            "Button1", "BTNexit", "ZELKO", "prog",
-            "portx_01", "portx_80", "port1_byte2_40", "port2_byte2_40", "port1_byte2_20", "port2_byte2_20",
-            "port1_byte2_08", "port2_byte2_08", "port1_byte1_01", "port2_byte1_01", "port1_byte1_08",
-            "port2_byte1_08", "port1_byte1_40", "port2_byte1_40", "port1_byte1_80", "port2_byte1_80",
-            "portx_02", "portx_04", "port1_byte2_01", "port2_byte2_01", "port1_byte2_80", "port2_byte2_80",
-            "port1_byte2_10", "port2_byte2_10", "spg1", "spg4",
-            "comport", "deutsch", "englisch", "bst", "pgood", "fus", "uab", "umin", "umax"};
+        const QStringList expected{"Button1",
+                                   "BTNexit",
+                                   "ZELKO",
+                                   "prog",
+                                   "portx_01",
+                                   "portx_80",
+                                   "port1_byte2_40",
+                                   "port2_byte2_40",
+                                   "port1_byte2_20",
+                                   "port2_byte2_20",
+                                   "port1_byte2_08",
+                                   "port2_byte2_08",
+                                   "port1_byte1_01",
+                                   "port2_byte1_01",
+                                   "port1_byte1_08",
+                                   "port2_byte1_08",
+                                   "port1_byte1_40",
+                                   "port2_byte1_40",
+                                   "port1_byte1_80",
+                                   "port2_byte1_80",
+                                   "portx_02",
+                                   "portx_04",
+                                   "port1_byte2_01",
+                                   "port2_byte2_01",
+                                   "port1_byte2_80",
+                                   "port2_byte2_80",
+                                   "port1_byte2_10",
+                                   "port2_byte2_10",
+                                   "spg1",
+                                   "spg4",
+                                   "comport",
+                                   "deutsch",
+                                   "englisch",
+                                   "bst",
+                                   "pgood",
+                                   "fus",
+                                   "uab",
+                                   "umin",
+                                   "umax"};
         QCOMPARE(order, expected);
 
         // Shift+Tab walks the same round backwards.
@@ -180,8 +212,10 @@ private slots:
 
     void menuCommandsHaveTheStandardKeys()
     {
-        QCOMPARE(lcd().findChild<QAction*>("oeffne_datei")->shortcut(), QKeySequence(QKeySequence::Open));
-        QCOMPARE(lcd().findChild<QAction*>("speicher_datei")->shortcut(), QKeySequence(QKeySequence::Save));
+        QCOMPARE(lcd().findChild<QAction*>("oeffne_datei")->shortcut(),
+                 QKeySequence(QKeySequence::Open));
+        QCOMPARE(lcd().findChild<QAction*>("speicher_datei")->shortcut(),
+                 QKeySequence(QKeySequence::Save));
         // Ctrl+Q where the platform names no quit key (offscreen does not).
         const QKeySequence quit(QKeySequence::Quit);
         QCOMPARE(lcd().findChild<QAction*>("Beenden1")->shortcut(),
@@ -239,7 +273,8 @@ private slots:
         QTest::addColumn<QStringList>("buttons");
         QTest::newRow("German") << false << QStringLiteral("existiert bereits")
                                 << QStringList{"Ja", "Nein"};
-        QTest::newRow("English") << true << QStringLiteral("already exists") << QStringList{"No", "Yes"};
+        QTest::newRow("English") << true << QStringLiteral("already exists")
+                                 << QStringList{"No", "Yes"};
     }
     void overwriteQuestionFollowsTheLanguage()
     {

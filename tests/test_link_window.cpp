@@ -54,7 +54,8 @@ private slots:
         serveOn(20);
         lcd().port_oeffnen();
         QCOMPARE(lcd().runTimeView().port_name, QString::fromStdString(w.supply->devicePath()));
-        QCOMPARE(bytes(lcd().sende_empfange(kIdentification)), bytes(SimulatedSupply().identificationReply().bytes));
+        QCOMPARE(bytes(lcd().sende_empfange(kIdentification)),
+                 bytes(SimulatedSupply().identificationReply().bytes));
         lcd().port_schliessen();
         lcd().port_schliessen();
         QCOMPARE(bytes(lcd().sende_empfange(kIdentification)), QByteArray());
@@ -69,7 +70,8 @@ private slots:
         child<QComboBox>("comport")->setCurrentIndex(-1);
         lcd().port_oeffnen();
         QCOMPARE(lcd().runTimeView().port_name, QString::fromStdString(w.supply->devicePath()));
-        QCOMPARE(bytes(lcd().sende_empfange(kIdentification)), bytes(SimulatedSupply().identificationReply().bytes));
+        QCOMPARE(bytes(lcd().sende_empfange(kIdentification)),
+                 bytes(SimulatedSupply().identificationReply().bytes));
         lcd().port_schliessen();
     }
 
@@ -81,8 +83,8 @@ private slots:
         QVERIFY(adapter.start());
         lcd().findPorts = [&] {
             return std::vector<PortDescription>{{adapter.devicePath(), PortKind::UsbAdapter,
-                                                 "pci-0000:00:14.0-usb-0:2:1.0-port0", "FT232R USB UART",
-                                                 "A1B2C3"}};
+                                                 "pci-0000:00:14.0-usb-0:2:1.0-port0",
+                                                 "FT232R USB UART", "A1B2C3"}};
         };
         QCOMPARE(child<QComboBox>("comport")->currentText(), QString("COM1"));
         QTest::mouseClick(child<QPushButton>("Button1"), Qt::LeftButton);
@@ -101,7 +103,8 @@ private slots:
         windows.lcd.findPorts = [&] {
             ++looked;
             return std::vector<PortDescription>{{"/dev/ttyUSB0", PortKind::UsbAdapter,
-                                                 "pci-0000:00:14.0-usb-0:2:1.0-port0", "FT232R USB UART", "A1B2C3"}};
+                                                 "pci-0000:00:14.0-usb-0:2:1.0-port0",
+                                                 "FT232R USB UART", "A1B2C3"}};
         };
         QVERIFY(QTest::qWaitForWindowExposed(&windows.lcd));
         QTRY_VERIFY(windows.secondaryWindowsCreated());
@@ -110,8 +113,9 @@ private slots:
         comport->showPopup();
         comport->hidePopup();
         QCOMPARE(looked, 1);
-        QCOMPARE(comport->itemData(0, Qt::ToolTipRole).toString(),
-                 QString::fromUtf8("/dev/ttyUSB0 \u00b7 FT232R USB UART \u00b7 Seriennummer A1B2C3"));
+        QCOMPARE(
+            comport->itemData(0, Qt::ToolTipRole).toString(),
+            QString::fromUtf8("/dev/ttyUSB0 \u00b7 FT232R USB UART \u00b7 Seriennummer A1B2C3"));
     }
 
     // Opening the list looks again; each item names its device and adapter.
@@ -120,8 +124,10 @@ private slots:
         std::vector<PortDescription> found;
         lcd().findPorts = [&] { return found; };
         auto* comport = child<QComboBox>("comport");
-        found = {{"/dev/ttyUSB1", PortKind::UsbAdapter, "pci-0000:00:14.0-usb-0:3:1.0-port0", "CP2102 USB to UART", "0001"},
-                 {"/dev/ttyUSB0", PortKind::UsbAdapter, "pci-0000:00:14.0-usb-0:2:1.0-port0", "FT232R USB UART", "A1B2C3"},
+        found = {{"/dev/ttyUSB1", PortKind::UsbAdapter, "pci-0000:00:14.0-usb-0:3:1.0-port0",
+                  "CP2102 USB to UART", "0001"},
+                 {"/dev/ttyUSB0", PortKind::UsbAdapter, "pci-0000:00:14.0-usb-0:2:1.0-port0",
+                  "FT232R USB UART", "A1B2C3"},
                  {"/dev/ttyS0", PortKind::BuiltIn, "", "", ""}};
         comport->showPopup();
         QStringList texts, tips;
@@ -131,10 +137,14 @@ private slots:
         }
         comport->hidePopup();
         QCOMPARE(texts, (QStringList{"COM1", "COM2", "COM3", "COM4"}));
-        QCOMPARE(tips, (QStringList{QString::fromUtf8("/dev/ttyUSB0 \u00b7 FT232R USB UART \u00b7 Seriennummer A1B2C3"),
-                                    QString::fromUtf8("/dev/ttyUSB1 \u00b7 CP2102 USB to UART \u00b7 Seriennummer 0001"),
-                                    QString::fromUtf8("/dev/ttyS0 \u00b7 eingebaute Schnittstelle"),
-                                    QString::fromUtf8("/dev/ttyS1 \u00b7 nicht gefunden")}));
+        QCOMPARE(
+            tips,
+            (QStringList{
+                QString::fromUtf8("/dev/ttyUSB0 \u00b7 FT232R USB UART \u00b7 Seriennummer A1B2C3"),
+                QString::fromUtf8(
+                    "/dev/ttyUSB1 \u00b7 CP2102 USB to UART \u00b7 Seriennummer 0001"),
+                QString::fromUtf8("/dev/ttyS0 \u00b7 eingebaute Schnittstelle"),
+                QString::fromUtf8("/dev/ttyS1 \u00b7 nicht gefunden")}));
         QCOMPARE(comport->count(), 20);
 
         // Unplugged again: the next opening of the list shows it.
@@ -151,14 +161,16 @@ private slots:
         PtyServer adapter(SimulatedSupply(), {});
         QVERIFY(adapter.start());
         lcd().findPorts = [&] {
-            return std::vector<PortDescription>{{adapter.devicePath(), PortKind::UsbAdapter, "", "", ""}};
+            return std::vector<PortDescription>{
+                {adapter.devicePath(), PortKind::UsbAdapter, "", "", ""}};
         };
         serveOn(1);
         QTest::mouseClick(child<QPushButton>("Button1"), Qt::LeftButton);
         QCOMPARE(kindsOf(w.supply->requests()), (QStringList{"identification", "read-out"}));
         QVERIFY(adapter.requests().empty());
         // The adapter moved to COM2.
-        QCOMPARE(QString::fromStdString(comDevice(lcd().comPorts(), 2)), QString::fromStdString(adapter.devicePath()));
+        QCOMPARE(QString::fromStdString(comDevice(lcd().comPorts(), 2)),
+                 QString::fromStdString(adapter.devicePath()));
     }
 
     void testButtonsSendTheirMessages()
@@ -227,7 +239,8 @@ private slots:
         // The click and two ticks meet silence; the third tick gets through.
         QCOMPARE(ticks.count(), 3);
         QCOMPARE(kindsOf(w.supply->requests()),
-                 (QStringList{"identification", "identification", "identification", "identification", "read-out"}));
+                 (QStringList{"identification", "identification", "identification",
+                              "identification", "read-out"}));
         QCOMPARE(child<QLineEdit>("bst")->text(), QStringLiteral("5000"));
         QVERIFY(child<QLabel>("Label9")->text() != QStringLiteral("Kommunikation fehlgeschlagen!"));
         // The successful tick still counts itself after the reset.

@@ -87,7 +87,8 @@ private slots:
         QVERIFY(!track->sliderVisible());
         QCOMPARE(track->value(), 240);
         QCOMPARE(child<QLabel>("Uout")->text(), QStringLiteral("--,- Vdc"));
-        QCOMPARE(child<QLabel>("Uout")->palette().color(QPalette::WindowText), QColor(128, 128, 128));
+        QCOMPARE(child<QLabel>("Uout")->palette().color(QPalette::WindowText),
+                 QColor(128, 128, 128));
         QVERIFY(!child<QLabel>("Label9")->isVisible());
         auto* comport = child<QComboBox>("comport");
         QCOMPARE(comport->count(), 20);
@@ -161,8 +162,9 @@ private slots:
         QCOMPARE(child<QLineEdit>("bst")->text(), QStringLiteral("8760"));
         QCOMPARE(child<QLabel>("modell")->text(), QStringLiteral("KTM 400/24-10"));
         QCOMPARE(child<QLabel>("StaticText1")->text(), QStringLiteral("Port3"));
-        QCOMPARE(child<QLabel>("hinweis")->text(),
-                 QStringLiteral("Software for configuration of power supplies KTAN 400 and KTAM 400"));
+        QCOMPARE(
+            child<QLabel>("hinweis")->text(),
+            QStringLiteral("Software for configuration of power supplies KTAN 400 and KTAM 400"));
         QCOMPARE(QApplication::applicationDisplayName().isEmpty(), false);
     }
 
@@ -178,13 +180,16 @@ private slots:
         QTest::addColumn<QString>("germanSecond");
         const QByteArray fixedFile = "config\r\n008760,21.6,0,030,0,000,000,1,1,45;\r\n"
                                      "000,000,000,000,000;\r\nAE081DDD12F256\r\n";
-        QTest::newRow("fixed, second item kept") << int(kFixed400) << QByteArray() << 1 << 1 << "Hiccup"
-                                                 << "Hick up";
+        QTest::newRow("fixed, second item kept")
+            << int(kFixed400) << QByteArray() << 1 << 1 << "Hiccup"
+            << "Hick up";
         QTest::newRow("adjustable, second item kept") << 0 << QByteArray() << 1 << 1 << "Fuse mode"
                                                       << "Fuse Mode";
-        QTest::newRow("nothing selected becomes the first") << int(kFixed400) << QByteArray() << -1 << 0
-                                                            << "Hiccup" << "Hick up";
-        QTest::newRow("fixed by an opened file") << 0 << fixedFile << 0 << 0 << "Hiccup" << "Hick up";
+        QTest::newRow("nothing selected becomes the first")
+            << int(kFixed400) << QByteArray() << -1 << 0 << "Hiccup"
+            << "Hick up";
+        QTest::newRow("fixed by an opened file") << 0 << fixedFile << 0 << 0 << "Hiccup"
+                                                 << "Hick up";
     }
     void overCurrentItems()
     {
@@ -231,7 +236,8 @@ private slots:
 
     void statusLineAndVersionClearAfterSuccess()
     {
-        lcd().showStatus({"Übertragung erfolgreich!", "transmission successful"}, TextColour::Black);
+        lcd().showStatus({"Übertragung erfolgreich!", "transmission successful"},
+                         TextColour::Black);
         child<QLabel>("sw")->setText("SW: 1.07/");
         QVERIFY(child<QLabel>("Label9")->isVisible());
         QCOMPARE(child<QLabel>("Label9")->text(), QStringLiteral("Übertragung erfolgreich!"));
@@ -299,9 +305,12 @@ private slots:
     {
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("text");
-        QTest::newRow("COM123") << "COM123" << "COM1";
-        QTest::newRow("COM20") << "COM20" << "COM1";
-        QTest::newRow("123") << "123" << "12";
+        QTest::newRow("COM123") << "COM123"
+                                << "COM1";
+        QTest::newRow("COM20") << "COM20"
+                               << "COM1";
+        QTest::newRow("123") << "123"
+                             << "12";
     }
     void portTypingLimitHoldsWithCompletion()
     {
@@ -330,8 +339,8 @@ private slots:
         }
         QVERIFY(reached.contains("BTNexit"));
         QVERIFY(reached.contains("bst"));
-        const QSet<QString> below{"b1", "b2", "b3", "b4", "b5", "fehler1", "fehler3", "fehler4",
-                                  "Button2", "Button3"};
+        const QSet<QString> below{"b1",      "b2",      "b3",      "b4",      "b5",
+                                  "fehler1", "fehler3", "fehler4", "Button2", "Button3"};
         QCOMPARE(reached & below, QSet<QString>{});
     }
 
@@ -344,7 +353,10 @@ private slots:
         const QRect frame = w.windows->instructions().frameGeometry();
         const QRect available = lcd().screen()->availableGeometry();
         QVERIFY2(available.contains(frame.topLeft()), qPrintable(QStringLiteral("%1,%2 on %3x%4")
-            .arg(frame.left()).arg(frame.top()).arg(available.width()).arg(available.height())));
+                                                                     .arg(frame.left())
+                                                                     .arg(frame.top())
+                                                                     .arg(available.width())
+                                                                     .arg(available.height())));
         QVERIFY(frame.left() <= 3);
         QVERIFY(frame.top() <= 28);
     }
@@ -374,7 +386,8 @@ private slots:
         child<QAction>("Info1")->trigger();
         child<QAction>("Info1")->trigger();
         QVERIFY(w.windows->info().isVisible());
-        QCOMPARE(controlOf<QLabel>(&w.windows->info(), "StaticText1")->text(), QStringLiteral("Version 1.10.15"));
+        QCOMPARE(controlOf<QLabel>(&w.windows->info(), "StaticText1")->text(),
+                 QStringLiteral("Version 1.10.15"));
         int visibleAbout = 0;
         for (QWidget* w : QApplication::topLevelWidgets())
             visibleAbout += (qobject_cast<TInfo*>(w) && w->isVisible()) ? 1 : 0;
@@ -395,8 +408,10 @@ private slots:
         QDesktopServices::unsetUrlHandler("mailto");
         QDesktopServices::unsetUrlHandler("http");
         QCOMPARE(recorder.urls.size(), 2);
-        QCOMPARE(recorder.urls[0].toString(), "mailto:" + controlOf<QLabel>(&w.windows->info(), "StaticText7")->text());
-        QCOMPARE(recorder.urls[1].toString(), "http://" + controlOf<QLabel>(&w.windows->info(), "StaticText8")->text());
+        QCOMPARE(recorder.urls[0].toString(),
+                 "mailto:" + controlOf<QLabel>(&w.windows->info(), "StaticText7")->text());
+        QCOMPARE(recorder.urls[1].toString(),
+                 "http://" + controlOf<QLabel>(&w.windows->info(), "StaticText8")->text());
         QVERIFY(w.windows->info().isVisible());
     }
 

@@ -38,10 +38,7 @@ QStringList devicesInOrder(const std::vector<ComPort>& ports)
     return list;
 }
 
-QString socket(int n)
-{
-    return QString("pci-0000:00:14.0-usb-0:%1:1.0-port0").arg(n);
-}
+QString socket(int n) { return QString("pci-0000:00:14.0-usb-0:%1:1.0-port0").arg(n); }
 
 }  // namespace
 
@@ -68,22 +65,23 @@ private slots:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<bool>("ok");
         QTest::addColumn<bool>("help");
-        QTest::addColumn<int>("com");        // port to look at
-        QTest::addColumn<QString>("path");   // where it leads
+        QTest::addColumn<int>("com");       // port to look at
+        QTest::addColumn<QString>("path");  // where it leads
 
         QTest::newRow("nothing") << QStringList{} << true << false << 1 << "/dev/ttyS0";
-        QTest::newRow("separate value") << QStringList{"--port", "COM3=/dev/ttyUSB0"} << true << false << 3
-                                        << "/dev/ttyUSB0";
-        QTest::newRow("joined value") << QStringList{"--port=COM20=/dev/pts/7"} << true << false << 20
-                                      << "/dev/pts/7";
-        QTest::newRow("lower case com") << QStringList{"--port", "com2=/tmp/x"} << true << false << 2 << "/tmp/x";
-        QTest::newRow("path with equals") << QStringList{"--port", "COM1=/tmp/a=b"} << true << false << 1
-                                          << "/tmp/a=b";
+        QTest::newRow("separate value")
+            << QStringList{"--port", "COM3=/dev/ttyUSB0"} << true << false << 3 << "/dev/ttyUSB0";
+        QTest::newRow("joined value")
+            << QStringList{"--port=COM20=/dev/pts/7"} << true << false << 20 << "/dev/pts/7";
+        QTest::newRow("lower case com")
+            << QStringList{"--port", "com2=/tmp/x"} << true << false << 2 << "/tmp/x";
+        QTest::newRow("path with equals")
+            << QStringList{"--port", "COM1=/tmp/a=b"} << true << false << 1 << "/tmp/a=b";
         // The ttyS devices go in order to the numbers left: none is skipped.
-        QTest::newRow("others keep their order") << QStringList{"--port", "COM3=/dev/ttyUSB0"} << true << false
-                                                 << 4 << "/dev/ttyS2";
-        QTest::newRow("last one wins") << QStringList{"--port", "COM1=/a", "--port", "COM1=/b"} << true << false
-                                       << 1 << "/b";
+        QTest::newRow("others keep their order")
+            << QStringList{"--port", "COM3=/dev/ttyUSB0"} << true << false << 4 << "/dev/ttyS2";
+        QTest::newRow("last one wins")
+            << QStringList{"--port", "COM1=/a", "--port", "COM1=/b"} << true << false << 1 << "/b";
         QTest::newRow("repeated for two ports")
             << QStringList{"--port", "COM1=/a", "--port", "COM2=/b"} << true << false << 2 << "/b";
         QTest::newRow("help") << QStringList{"--help"} << true << true << 1 << "/dev/ttyS0";
@@ -95,12 +93,14 @@ private slots:
         QTest::newRow("missing value") << QStringList{"--port"} << false << false << 0 << "";
         QTest::newRow("COM0") << QStringList{"--port", "COM0=/a"} << false << false << 0 << "";
         QTest::newRow("COM21") << QStringList{"--port", "COM21=/a"} << false << false << 0 << "";
-        QTest::newRow("signed number") << QStringList{"--port", "COM+1=/a"} << false << false << 0 << "";
+        QTest::newRow("signed number")
+            << QStringList{"--port", "COM+1=/a"} << false << false << 0 << "";
         QTest::newRow("no number") << QStringList{"--port", "COM=/a"} << false << false << 0 << "";
         QTest::newRow("no device") << QStringList{"--port", "COM1="} << false << false << 0 << "";
         QTest::newRow("no equals") << QStringList{"--port", "COM1"} << false << false << 0 << "";
         QTest::newRow("not COM") << QStringList{"--port", "TTY1=/a"} << false << false << 0 << "";
-        QTest::newRow("trailing junk") << QStringList{"--port", "COM1x=/a"} << false << false << 0 << "";
+        QTest::newRow("trailing junk")
+            << QStringList{"--port", "COM1x=/a"} << false << false << 0 << "";
     }
     void parse()
     {
@@ -136,7 +136,8 @@ private slots:
         QTest::newRow("two adapters in two sockets")
             << QStringList{"usb|/dev/ttyUSB0|" + socket(10), "acm|/dev/ttyACM0|" + socket(3),
                            "usb|/dev/ttyUSB1|" + socket(2)}
-            << QStringList{} << QStringList{"/dev/ttyUSB1", "/dev/ttyACM0", "/dev/ttyUSB0", "/dev/ttyS0"};
+            << QStringList{}
+            << QStringList{"/dev/ttyUSB1", "/dev/ttyACM0", "/dev/ttyUSB0", "/dev/ttyS0"};
         QTest::newRow("adapter without socket after those with one")
             << QStringList{"usb|/dev/ttyUSB0", "usb|/dev/ttyUSB1|" + socket(4)} << QStringList{}
             << QStringList{"/dev/ttyUSB1", "/dev/ttyUSB0"};
@@ -148,8 +149,8 @@ private slots:
             << QStringList{"builtin|/dev/ttyS4", "builtin|/dev/ttyS10", "builtin|/dev/ttyS2",
                            "other|/dev/rfcomm0"}
             << QStringList{}
-            << QStringList{"/dev/ttyS2", "/dev/ttyS4", "/dev/ttyS10", "/dev/rfcomm0", "/dev/ttyS0",
-                           "/dev/ttyS1", "/dev/ttyS3", "/dev/ttyS5"};
+            << QStringList{"/dev/ttyS2", "/dev/ttyS4", "/dev/ttyS10", "/dev/rfcomm0",
+                           "/dev/ttyS0", "/dev/ttyS1", "/dev/ttyS3",  "/dev/ttyS5"};
         QTest::newRow("override takes its number, the adapter the next")
             << QStringList{"usb|/dev/ttyUSB0|" + socket(2)} << QStringList{"COM1=/dev/pts/3"}
             << QStringList{"/dev/pts/3*", "/dev/ttyUSB0", "/dev/ttyS0"};
@@ -185,21 +186,27 @@ private slots:
 
     void toolTips_data()
     {
-        QTest::addColumn<QString>("found");     // kind|device|socket|description|serial; empty: nothing found
-        QTest::addColumn<QString>("mapping");   // COM1=DEVICE or empty
+        QTest::addColumn<QString>(
+            "found");  // kind|device|socket|description|serial; empty: nothing found
+        QTest::addColumn<QString>("mapping");  // COM1=DEVICE or empty
         QTest::addColumn<bool>("english");
-        QTest::addColumn<QString>("tip");       // of COM1
+        QTest::addColumn<QString>("tip");  // of COM1
         const QString adapter = "usb|/dev/ttyUSB0|" + socket(2) + "|FT232R USB UART|A1B2C3";
         QTest::newRow("adapter") << adapter << "" << true
                                  << "/dev/ttyUSB0 \u00b7 FT232R USB UART \u00b7 serial A1B2C3";
-        QTest::newRow("adapter, German") << adapter << "" << false
-                                         << "/dev/ttyUSB0 \u00b7 FT232R USB UART \u00b7 Seriennummer A1B2C3";
-        QTest::newRow("built-in UART") << "builtin|/dev/ttyS0||" << "" << true
-                                       << "/dev/ttyS0 \u00b7 built-in serial port";
-        QTest::newRow("nothing found") << "" << "" << true << "/dev/ttyS0 \u00b7 not found";
-        QTest::newRow("nothing found, German") << "" << "" << false << "/dev/ttyS0 \u00b7 nicht gefunden";
-        QTest::newRow("mapped") << "" << "COM1=/dev/pts/3" << true << "/dev/pts/3 \u00b7 set by --port";
-        QTest::newRow("mapped adapter") << adapter << "COM1=/dev/ttyUSB0" << true
+        QTest::newRow("adapter, German")
+            << adapter << "" << false
+            << "/dev/ttyUSB0 \u00b7 FT232R USB UART \u00b7 Seriennummer A1B2C3";
+        QTest::newRow("built-in UART") << "builtin|/dev/ttyS0||"
+                                       << "" << true << "/dev/ttyS0 \u00b7 built-in serial port";
+        QTest::newRow("nothing found") << ""
+                                       << "" << true << "/dev/ttyS0 \u00b7 not found";
+        QTest::newRow("nothing found, German") << ""
+                                               << "" << false << "/dev/ttyS0 \u00b7 nicht gefunden";
+        QTest::newRow("mapped") << ""
+                                << "COM1=/dev/pts/3" << true << "/dev/pts/3 \u00b7 set by --port";
+        QTest::newRow("mapped adapter")
+            << adapter << "COM1=/dev/ttyUSB0" << true
             << "/dev/ttyUSB0 \u00b7 FT232R USB UART \u00b7 serial A1B2C3 \u00b7 set by --port";
     }
     void toolTips()
@@ -263,11 +270,13 @@ private slots:
         sim::PtyServer supply{sim::SimulatedSupply(), {}};
         QVERIFY(supply.start());
         QProcess program;
-        program.start(RO400_CONFIG, {"--list-ports", "--port",
-                                     QString("COM2=%1").arg(QString::fromStdString(supply.devicePath()))});
+        program.start(RO400_CONFIG,
+                      {"--list-ports", "--port",
+                       QString("COM2=%1").arg(QString::fromStdString(supply.devicePath()))});
         QVERIFY(program.waitForFinished(10000));
         QCOMPARE(program.exitCode(), 0);
-        const QStringList lines = QString::fromUtf8(program.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        const QStringList lines =
+            QString::fromUtf8(program.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 21);
         QVERIFY2(lines[0].startsWith("PORT"), qPrintable(lines[0]));
         QCOMPARE(lines[2].simplified(),

@@ -47,8 +47,7 @@ private slots:
         QTest::newRow("31 bytes ending E4 02") << QByteArray(kExample) << true;
         QTest::newRow("30 bytes ending E4 02") << QByteArray(kExample).mid(4) << false;
         QTest::newRow("31 bytes ending E4 03") << QByteArray(kExample).chopped(2) + "03" << false;
-        QTest::newRow("31 bytes ending 02 E4")
-            << QByteArray(kExample).chopped(4) + "02E4" << false;
+        QTest::newRow("31 bytes ending 02 E4") << QByteArray(kExample).chopped(4) + "02E4" << false;
         QTest::newRow("empty") << QByteArray() << false;
     }
     void acceptance()
@@ -71,30 +70,43 @@ private slots:
         QTest::addColumn<QString>("umax");
 
         QTest::newRow("example, 400 V") << QByteArray(kExample) << true << 400 << "12345"
-                                        << "123" << true << false << 220 << "340" << "460";
+                                        << "123" << true << false << 220 << "340"
+                                        << "460";
         QTest::newRow("example, 445 V") << QByteArray(kExample) << true << 445 << "12345"
-                                        << "123" << true << false << 220 << "385" << "505";
+                                        << "123" << true << false << 220 << "385"
+                                        << "505";
         QTest::newRow("byte 4 = 0x40")
             << QByteArray("0123451240DC3F38C08081C43CD7312E30370000000000000000000000E402") << true
-            << 400 << "12345" << "120" << false << true << 220 << "340" << "460";
+            << 400 << "12345"
+            << "120" << false << true << 220 << "340"
+            << "460";
         QTest::newRow("pgood byte 0 keeps the field empty")
             << QByteArray("0123451283003F38C08081C43CC8312E30370000000000000000000000E402") << true
-            << 400 << "12345" << "123" << true << false << 0 << "340" << "460";
+            << 400 << "12345"
+            << "123" << true << false << 0 << "340"
+            << "460";
         QTest::newRow("offset 0 gives the system itself, 400 V")
             << QByteArray("0123451283D73F38C080810050B7312E30370000000000000000000000E402") << true
-            << 400 << "12345" << "123" << true << false << 215 << "400" << "480";
+            << 400 << "12345"
+            << "123" << true << false << 215 << "400"
+            << "480";
         QTest::newRow("500 V window ends: B0, 50")
             << QByteArray("0123451283DC3F38C08081B0500C312E30370000000000000000000000E402") << true
-            << 500 << "12345" << "123" << true << false << 220 << "420" << "580";
+            << 500 << "12345"
+            << "123" << true << false << 220 << "420"
+            << "580";
         QTest::newRow("445 V window ends: 97, 69")
             << QByteArray("0123451283DC3F38C08081976912312E30370000000000000000000000E402") << true
-            << 445 << "12345" << "123" << true << false << 220 << "340" << "550";
+            << 445 << "12345"
+            << "123" << true << false << 220 << "340"
+            << "550";
         QTest::newRow("without line monitor: no limits")
-            << QByteArray(kWithoutMonitor) << false << 400 << "12345" << "123" << true << false
-            << 220 << kAbsent << kAbsent;
+            << QByteArray(kWithoutMonitor) << false << 400 << "12345"
+            << "123" << true << false << 220 << kAbsent << kAbsent;
         QTest::newRow("all-zero common part")
             << QByteArray("000000000000000000000000000000000000000000000000000000000000E402")
-            << false << 445 << "0" << "0" << false << false << 0 << kAbsent << kAbsent;
+            << false << 445 << "0"
+            << "0" << false << false << 0 << kAbsent << kAbsent;
     }
     void values()
     {
@@ -145,8 +157,8 @@ private slots:
         QTest::newRow("8-bit character")
             << QByteArray("0123451283DC3F38C08081C43C14312E30B50000000000000000000000E402") << true
             << QString::fromUtf8("SW: 1.0\u00B5/") << 0 << kAbsent;
-        QTest::newRow("form 6, 24 50") << QByteArray(kWithoutMonitor) << false << "SW Version: 2.31/"
-                                       << 245 << "24,5 Vdc";
+        QTest::newRow("form 6, 24 50")
+            << QByteArray(kWithoutMonitor) << false << "SW Version: 2.31/" << 245 << "24,5 Vdc";
         QTest::newRow("form 6, 24 57: hundredths ignored")
             << QByteArray("0123451283DC3F38C08081EC322E333100000000000000000000002457E402") << false
             << "SW Version: 2.31/" << 245 << "24,5 Vdc";
@@ -181,11 +193,13 @@ private slots:
         const QStringList example{"port1_byte1_01", "port1_byte1_08", "port1_byte2_08",
                                   "port1_byte2_10", "port1_byte2_20", "port2_byte1_40",
                                   "port2_byte1_80", "port2_byte2_80"};
-        QTest::newRow("example: 0x81, invert boxes off")
-            << QByteArray(kExample) << false << (QStringList(example) << "portx_01" << "portx_80");
+        QTest::newRow("example: 0x81, invert boxes off") << QByteArray(kExample) << false
+                                                         << (QStringList(example) << "portx_01"
+                                                                                  << "portx_80");
         QTest::newRow("0x38: both invert boxes ticked")
             << QByteArray("0123451283DC3F38C08038C43CAD312E30370000000000000000000000E402") << true
-            << (QStringList(example) << "spg1" << "spg4");
+            << (QStringList(example) << "spg1"
+                                     << "spg4");
         QTest::newRow("0x28: spg1 ticked")
             << QByteArray("0123451283DC3F38C08028C43CBD312E30370000000000000000000000E402") << true
             << (QStringList(example) << "spg1");
@@ -211,7 +225,8 @@ private slots:
         QTest::newRow("check byte 13 one bit off")
             << QByteArray("0123451283DC3F38C08081C43C15312E30370000000000000000000000E402") << true;
         QTest::newRow("check byte 11 wrong, without line monitor")
-            << QByteArray("0123451283DC3F38C080816C322E333100000000000000000000002450E402") << false;
+            << QByteArray("0123451283DC3F38C080816C322E333100000000000000000000002450E402")
+            << false;
         QTest::newRow("line-monitor reply read as without") << QByteArray(kExample) << false;
         QTest::newRow("30 bytes") << QByteArray(kExample).mid(2) << true;
         QTest::newRow("not ending E4 02") << QByteArray(kExample).chopped(2) + "00" << true;

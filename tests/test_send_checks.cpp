@@ -89,7 +89,8 @@ private slots:
         QTest::newRow("445 umax 550") << 445 << true << "550" << ok;
         QTest::newRow("445 umax 551") << 445 << true << "551" << no;
         QTest::newRow("445 umax letters") << 445 << true << "4a0" << no;
-        QTest::newRow("other system not checked") << 230 << false << "abc" << LimitVerdict::NotChecked;
+        QTest::newRow("other system not checked")
+            << 230 << false << "abc" << LimitVerdict::NotChecked;
         QTest::newRow("no system not checked") << 0 << true << "" << LimitVerdict::NotChecked;
     }
     void limitsAtSend()

@@ -43,9 +43,11 @@ private slots:
         SerialLink link;
         QVERIFY(link.open(server->devicePath()));
         QVERIFY(link.isOpen());
-        QCOMPARE(bytes(link.exchange(kIdentification)), bytes(reference.identificationReply().bytes));
+        QCOMPARE(bytes(link.exchange(kIdentification)),
+                 bytes(reference.identificationReply().bytes));
         QVERIFY(server->waitForRequests(1, 1000));
-        QCOMPARE(server->requests(), (std::vector<Request>{{RequestKind::Identification, {0xFF, 0xFF}}}));
+        QCOMPARE(server->requests(),
+                 (std::vector<Request>{{RequestKind::Identification, {0xFF, 0xFF}}}));
     }
 
     void zeroBytesAreKept()
@@ -63,7 +65,8 @@ private slots:
         serve({Fault::Oversize, 2});
         SerialLink link;
         link.open(server->devicePath());
-        const QByteArray sent = bytes(withContentFault(reference.identificationReply(), Fault::Oversize).bytes);
+        const QByteArray sent =
+            bytes(withContentFault(reference.identificationReply(), Fault::Oversize).bytes);
         QCOMPARE(bytes(link.exchange(kIdentification)), sent.left(50));
         // Within one opening the rest waits for the next read ...
         QCOMPARE(bytes(link.read()), sent.mid(50));
@@ -81,7 +84,8 @@ private slots:
         serve({Fault::Oversize, 1});
         SerialLink link;
         link.open(server->devicePath());
-        const QByteArray sent = bytes(withContentFault(reference.identificationReply(), Fault::Oversize).bytes);
+        const QByteArray sent =
+            bytes(withContentFault(reference.identificationReply(), Fault::Oversize).bytes);
         QCOMPARE(bytes(link.exchange(kIdentification)), sent.left(50));
         QCOMPARE(bytes(link.exchange(kReadOut)), bytes(reference.readOutReply().bytes));
     }
@@ -123,7 +127,8 @@ private slots:
         SerialLink link;
         link.open(server->devicePath());
         QCOMPARE(bytes(link.exchange(kIdentification)), QByteArray());
-        QCOMPARE(bytes(link.exchange(kIdentification)), bytes(reference.identificationReply().bytes));
+        QCOMPARE(bytes(link.exchange(kIdentification)),
+                 bytes(reference.identificationReply().bytes));
     }
 
     void aPortHeldByAnotherProgramGivesNoReply()
@@ -145,7 +150,8 @@ private slots:
         QVERIFY(holder.waitForFinished(10000));
         QCOMPARE(holder.exitCode(), 0);
         QVERIFY(link.open(server->devicePath()));
-        QCOMPARE(bytes(link.exchange(kIdentification)), bytes(reference.identificationReply().bytes));
+        QCOMPARE(bytes(link.exchange(kIdentification)),
+                 bytes(reference.identificationReply().bytes));
     }
 
     void aPortThatDoesNotExistGivesNoReply()
@@ -182,7 +188,8 @@ private slots:
         link.close();
         QVERIFY(!link.isOpen());
         QVERIFY(link.open(server->devicePath()));
-        QCOMPARE(bytes(link.exchange(kIdentification)), bytes(reference.identificationReply().bytes));
+        QCOMPARE(bytes(link.exchange(kIdentification)),
+                 bytes(reference.identificationReply().bytes));
     }
 };
 

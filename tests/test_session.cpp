@@ -62,9 +62,11 @@ private slots:
         QTest::addColumn<std::vector<FieldVerdict>>("verdicts");
         using F = CheckedField;
         using M = MarkAction;
-        const std::vector<FieldVerdict> ok{v(F::Bst, M::Keep), v(F::Pgood, M::Hide), v(F::Fus, M::Hide),
-                                           v(F::Umin, M::Hide), v(F::Umax, M::Hide)};
-        QTest::newRow("all valid") << "" << "" << 0 << ok;
+        const std::vector<FieldVerdict> ok{v(F::Bst, M::Keep), v(F::Pgood, M::Hide),
+                                           v(F::Fus, M::Hide), v(F::Umin, M::Hide),
+                                           v(F::Umax, M::Hide)};
+        QTest::newRow("all valid") << ""
+                                   << "" << 0 << ok;
         auto with = [&](FieldVerdict changed) {
             std::vector<FieldVerdict> list = ok;
             for (FieldVerdict& x : list)
@@ -72,23 +74,35 @@ private slots:
                     x = changed;
             return list;
         };
-        QTest::newRow("bst empty") << "bst" << "" << 0 << with(v(F::Bst, M::Show, true));
+        QTest::newRow("bst empty") << "bst"
+                                   << "" << 0 << with(v(F::Bst, M::Show, true));
         // A letter: the field's own check would have emptied it.
-        QTest::newRow("bst with a letter") << "bst" << "87a0" << 0 << with(v(F::Bst, M::Show, true));
-        QTest::newRow("pgood too low") << "pgood" << "17.9" << 0 << with(v(F::Pgood, M::EmptyAndShow, true));
-        QTest::newRow("pgood 21x6") << "pgood" << "21x6" << 0 << with(v(F::Pgood, M::EmptyAndShow, true));
-        QTest::newRow("pgood 21.6") << "pgood" << "21.6" << 0 << ok;
-        QTest::newRow("umin outside") << "umin" << "401" << 0 << with(v(F::Umin, M::EmptyAndShow, true));
-        QTest::newRow("umax two digits") << "umax" << "44" << 0 << with(v(F::Umax, M::EmptyAndShow, true));
-        std::vector<FieldVerdict> uabEmpty{v(F::Bst, M::Keep), v(F::Pgood, M::Hide), v(F::Uab, M::Show, true),
-                                           v(F::Fus, M::Hide), v(F::Umin, M::Hide), v(F::Umax, M::Hide)};
-        QTest::newRow("constant current without time") << "uab" << "" << 0 << uabEmpty;
-        std::vector<FieldVerdict> second{v(F::Bst, M::Keep), v(F::Pgood, M::Hide), v(F::Umin, M::Hide),
-                                         v(F::Umax, M::Hide)};
-        QTest::newRow("second mode without time") << "uab" << "" << 1 << second;
-        std::vector<FieldVerdict> none{v(F::Bst, M::Keep), v(F::Pgood, M::Hide), v(F::Fus, M::Show, true),
-                                       v(F::Uab, M::Show, true), v(F::Umin, M::Hide), v(F::Umax, M::Hide)};
-        QTest::newRow("nothing selected, no time") << "uab" << "" << -1 << none;
+        QTest::newRow("bst with a letter") << "bst"
+                                           << "87a0" << 0 << with(v(F::Bst, M::Show, true));
+        QTest::newRow("pgood too low") << "pgood"
+                                       << "17.9" << 0 << with(v(F::Pgood, M::EmptyAndShow, true));
+        QTest::newRow("pgood 21x6") << "pgood"
+                                    << "21x6" << 0 << with(v(F::Pgood, M::EmptyAndShow, true));
+        QTest::newRow("pgood 21.6") << "pgood"
+                                    << "21.6" << 0 << ok;
+        QTest::newRow("umin outside") << "umin"
+                                      << "401" << 0 << with(v(F::Umin, M::EmptyAndShow, true));
+        QTest::newRow("umax two digits") << "umax"
+                                         << "44" << 0 << with(v(F::Umax, M::EmptyAndShow, true));
+        std::vector<FieldVerdict> uabEmpty{v(F::Bst, M::Keep),       v(F::Pgood, M::Hide),
+                                           v(F::Uab, M::Show, true), v(F::Fus, M::Hide),
+                                           v(F::Umin, M::Hide),      v(F::Umax, M::Hide)};
+        QTest::newRow("constant current without time") << "uab"
+                                                       << "" << 0 << uabEmpty;
+        std::vector<FieldVerdict> second{v(F::Bst, M::Keep), v(F::Pgood, M::Hide),
+                                         v(F::Umin, M::Hide), v(F::Umax, M::Hide)};
+        QTest::newRow("second mode without time") << "uab"
+                                                  << "" << 1 << second;
+        std::vector<FieldVerdict> none{v(F::Bst, M::Keep),       v(F::Pgood, M::Hide),
+                                       v(F::Fus, M::Show, true), v(F::Uab, M::Show, true),
+                                       v(F::Umin, M::Hide),      v(F::Umax, M::Hide)};
+        QTest::newRow("nothing selected, no time") << "uab"
+                                                   << "" << -1 << none;
     }
     void completeCheck()
     {
@@ -157,18 +171,22 @@ private slots:
         QTest::addColumn<bool>("refused");
         QTest::addColumn<QString>("model");
         QTest::addColumn<QString>("status");
-        QTest::newRow("KTM 10 A, 400 V") << QByteArray("E40385") << 400 << false << true << true << true << 400
-                                         << 400 << false << "KTM 400/24-10" << "KTM 400/24-10  (400 V System)";
-        QTest::newRow("500 V supply, 400 V file sent") << QByteArray("E40387") << 400 << true << false << true
-                                                       << true << 500 << 500 << true << "KTM 400/24-10"
-                                                       << "KTM 400/24-10  (500 V System)";
-        QTest::newRow("500 V supply, loaded") << QByteArray("E40387") << 400 << true << true << true << true
-                                              << 500 << 500 << false << "KTM 400/24-10"
+        QTest::newRow("KTM 10 A, 400 V") << QByteArray("E40385") << 400 << false << true << true
+                                         << true << 400 << 400 << false << "KTM 400/24-10"
+                                         << "KTM 400/24-10  (400 V System)";
+        QTest::newRow("500 V supply, 400 V file sent")
+            << QByteArray("E40387") << 400 << true << false << true << true << 500 << 500 << true
+            << "KTM 400/24-10"
+            << "KTM 400/24-10  (500 V System)";
+        QTest::newRow("500 V supply, loaded") << QByteArray("E40387") << 400 << true << true << true
+                                              << true << 500 << 500 << false << "KTM 400/24-10"
                                               << "KTM 400/24-10  (500 V System)";
-        QTest::newRow("adjustable") << QByteArray("E40399") << 400 << false << true << true << false << 445 << 0
-                                    << false << "KTAM 400/24-20" << "KTAM 400/24-20";
-        QTest::newRow("no rating keeps the system") << QByteArray("E40380") << 500 << false << true << true
-                                                    << true << 500 << 0 << false << "" << "";
+        QTest::newRow("adjustable") << QByteArray("E40399") << 400 << false << true << true << false
+                                    << 445 << 0 << false << "KTAM 400/24-20"
+                                    << "KTAM 400/24-20";
+        QTest::newRow("no rating keeps the system") << QByteArray("E40380") << 500 << false << true
+                                                    << true << true << 500 << 0 << false << ""
+                                                    << "";
     }
     void identificationEffect()
     {
@@ -180,7 +198,8 @@ private slots:
         bytes.push_back(bytes[0] ^ bytes[1] ^ bytes[2]);
         const auto id = decodeIdentification(bytes);
         QVERIFY(id);
-        const IdentificationEffect e = session::identificationEffect(*id, before, configPresent, loading);
+        const IdentificationEffect e =
+            session::identificationEffect(*id, before, configPresent, loading);
         QTEST(e.lineMonitor, "lineMonitor");
         QTEST(e.outputFixed, "fixed");
         QTEST(e.voltageSystem, "system");
@@ -205,7 +224,7 @@ private slots:
         ConfigSnapshot s = snapshotFromReadout(r, before, '.');
         QCOMPARE(s.pgood, before.pgood);
         QCOMPARE(s.umin, before.umin);  // no line monitor: the limits stay
-        QCOMPARE(s.trackBar, 255);       // no set point in the read-out
+        QCOMPARE(s.trackBar, 255);      // no set point in the read-out
         QCOMPARE(s.fusIndex, 1);
         QCOMPARE(s.bst, std::string("100"));
 
@@ -231,7 +250,8 @@ private slots:
         QVERIFY(overlongReadoutFields(r) == std::vector<CheckedField>{CheckedField::Bst});
         QVERIFY(!passes(session::completeCheck(s, 400, true)));
         r.uab = "1615";
-        QVERIFY(overlongReadoutFields(r) == (std::vector<CheckedField>{CheckedField::Bst, CheckedField::Uab}));
+        QVERIFY(overlongReadoutFields(r)
+                == (std::vector<CheckedField>{CheckedField::Bst, CheckedField::Uab}));
     }
 };
 

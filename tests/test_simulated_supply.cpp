@@ -17,7 +17,9 @@ Bytes hex(const char* text)
 
 QByteArray asHex(const Bytes& b)
 {
-    return QByteArray(reinterpret_cast<const char*>(b.data()), static_cast<int>(b.size())).toHex(' ').toUpper();
+    return QByteArray(reinterpret_cast<const char*>(b.data()), static_cast<int>(b.size()))
+        .toHex(' ')
+        .toUpper();
 }
 
 std::uint8_t xorOf(const Bytes& b, int first, int last)
@@ -80,14 +82,18 @@ private slots:
         QTest::addColumn<int>("tailStart");
         QTest::addColumn<QByteArray>("tail");  // from tailStart to the end
         QTest::newRow("form 1") << true << false << false << 31 << 13 << 29 << QByteArray("E4 02");
-        QTest::newRow("form 2") << true << true << false << 33 << 13 << 29 << QByteArray("24 00 E4 02");
-        QTest::newRow("form 3") << true << false << true << 35 << 13 << 29 << QByteArray("01 00 02 03 E4 02");
+        QTest::newRow("form 2") << true << true << false << 33 << 13 << 29
+                                << QByteArray("24 00 E4 02");
+        QTest::newRow("form 3") << true << false << true << 35 << 13 << 29
+                                << QByteArray("01 00 02 03 E4 02");
         QTest::newRow("form 4") << true << true << true << 37 << 13 << 29
                                 << QByteArray("24 00 01 00 02 03 E4 02");
         // Without line monitor and output voltage the closing pair stands at
         // 27 and is repeated so the reply reaches the 31 bytes a read-out needs.
-        QTest::newRow("form 5") << false << false << false << 31 << 11 << 27 << QByteArray("E4 02 E4 02");
-        QTest::newRow("form 6") << false << true << false << 31 << 11 << 27 << QByteArray("24 00 E4 02");
+        QTest::newRow("form 5") << false << false << false << 31 << 11 << 27
+                                << QByteArray("E4 02 E4 02");
+        QTest::newRow("form 6") << false << true << false << 31 << 11 << 27
+                                << QByteArray("24 00 E4 02");
         QTest::newRow("second version needs a line monitor")
             << false << true << true << 31 << 11 << 27 << QByteArray("24 00 E4 02");
     }
@@ -133,13 +139,16 @@ private slots:
         QTest::addColumn<QByteArray>("outputVoltageBytes");
         QTest::newRow("factory settings, 400 V")
             << 0x85 << true << QByteArray("F1 00 50 00 CC C0 20 00 00 00 40 01 E2 1E C1 28")
-            << QByteArray("00 50 00 02 C0 CC 00 00 00 40 01 E2 1E E3") << -30 << 30 << QByteArray("24 00");
+            << QByteArray("00 50 00 02 C0 CC 00 00 00 40 01 E2 1E E3") << -30 << 30
+            << QByteArray("24 00");
         QTest::newRow("adjustable without line monitor")
             << 0x18 << true << QByteArray("F1 99 99 99 FA 00 00 00 00 00 00 00 00 00 63 5A")
-            << QByteArray("99 99 99 00 00 FA 00 00 00 00 00 63") << -30 << 30 << QByteArray("29 00");
+            << QByteArray("99 99 99 00 00 FA 00 00 00 00 00 63") << -30 << 30
+            << QByteArray("29 00");
         QTest::newRow("adjustable with line monitor, limits both ways")
             << 0x98 << true << QByteArray("F1 00 00 07 F5 89 99 FF FF FF FF 9F 97 69 00 0A")
-            << QByteArray("00 00 07 99 89 F5 FF FF FF FF 9F 97 69 83") << -105 << 105 << QByteArray("21 00");
+            << QByteArray("00 00 07 99 89 F5 FF FF FF FF 9F 97 69 83") << -105 << 105
+            << QByteArray("21 00");
         QTest::newRow("500 V system")
             << 0x87 << false << QByteArray("F1 00 01 20 B4 41 20 07 38 40 80 06 B0 50 00 5A")
             << QByteArray("00 01 20 12 40 B4 07 38 40 80 06 B0 50 DE") << -80 << 80 << QByteArray();
@@ -171,16 +180,20 @@ private slots:
         QCOMPARE(asHex(Bytes(readOut.begin(), readOut.begin() + head)), readOutHead);
         if (!outputVoltageBytes.isEmpty()) {
             const int at = model.lineMonitor() ? 29 : 27;
-            QCOMPARE(asHex(Bytes(readOut.begin() + at, readOut.begin() + at + 2)), outputVoltageBytes);
+            QCOMPARE(asHex(Bytes(readOut.begin() + at, readOut.begin() + at + 2)),
+                     outputVoltageBytes);
         }
     }
 
     void unsoundWritesAreRefusedAndChangeNothing_data()
     {
         QTest::addColumn<QByteArray>("message");
-        QTest::newRow("check byte off by one bit") << QByteArray("F1 00 50 00 CC C0 20 00 00 00 40 01 E2 1E C0 28");
-        QTest::newRow("bst digit above 9") << QByteArray("F1 00 5A 00 CC C0 20 00 00 00 40 01 E2 1E DB 28");
-        QTest::newRow("uab hundreds above 9") << QByteArray("F1 00 50 00 CC CA 20 00 00 00 40 01 E2 1E CB 28");
+        QTest::newRow("check byte off by one bit")
+            << QByteArray("F1 00 50 00 CC C0 20 00 00 00 40 01 E2 1E C0 28");
+        QTest::newRow("bst digit above 9")
+            << QByteArray("F1 00 5A 00 CC C0 20 00 00 00 40 01 E2 1E DB 28");
+        QTest::newRow("uab hundreds above 9")
+            << QByteArray("F1 00 50 00 CC CA 20 00 00 00 40 01 E2 1E CB 28");
     }
     void unsoundWritesAreRefusedAndChangeNothing()
     {
@@ -204,11 +217,13 @@ private slots:
         QTest::newRow("identification in two chunks")
             << QList<QByteArray>{"FF", "FF"} << false << QStringList{"identification"} << 1;
         QTest::newRow("identification then read-out in one chunk")
-            << QList<QByteArray>{"FF FF F8"} << false << QStringList{"identification", "read-out"} << 2;
+            << QList<QByteArray>{"FF FF F8"} << false << QStringList{"identification", "read-out"}
+            << 2;
         QTest::newRow("write in three chunks")
             << QList<QByteArray>{"F1 00 50 00", "CC C0 20 00 00 00", "40 01 E2 1E C1 28"} << false
             << QStringList{"write"} << 1;
-        QTest::newRow("text message") << QList<QByteArray>{"52 45 4D 0D"} << false << QStringList{"text"} << 0;
+        QTest::newRow("text message")
+            << QList<QByteArray>{"52 45 4D 0D"} << false << QStringList{"text"} << 0;
         QTest::newRow("byte message ends when the line is quiet")
             << QList<QByteArray>{"80 54"} << true << QStringList{"other"} << 0;
         QTest::newRow("half a write is dropped when the line is quiet")
@@ -251,11 +266,15 @@ private slots:
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("request");
         QTest::addColumn<QByteArray>("reply");
-        QTest::newRow("wrong check, identification") << "wrong-check" << "FF FF" << QByteArray("E4 03 85 63");
-        QTest::newRow("bad ack") << "bad-ack" << "F1 00 50 00 CC C0 20 00 00 00 40 01 E2 1E C1 28"
+        QTest::newRow("wrong check, identification") << "wrong-check"
+                                                     << "FF FF" << QByteArray("E4 03 85 63");
+        QTest::newRow("bad ack") << "bad-ack"
+                                 << "F1 00 50 00 CC C0 20 00 00 00 40 01 E2 1E C1 28"
                                  << QByteArray("02");
-        QTest::newRow("bad ack leaves identification") << "bad-ack" << "FF FF" << QByteArray("E4 03 85 62");
-        QTest::newRow("timing faults keep the bytes") << "split" << "FF FF" << QByteArray("E4 03 85 62");
+        QTest::newRow("bad ack leaves identification") << "bad-ack"
+                                                       << "FF FF" << QByteArray("E4 03 85 62");
+        QTest::newRow("timing faults keep the bytes") << "split"
+                                                      << "FF FF" << QByteArray("E4 03 85 62");
     }
     void contentFaults()
     {

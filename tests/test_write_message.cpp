@@ -66,20 +66,20 @@ private slots:
         };
         QTest::newRow("bst 7") << with([](auto& c) { c.bst = "7"; }) << 400 << true << 1
                                << QByteArray("000007");
-        QTest::newRow("bst 999999") << with([](auto& c) { c.bst = "999999"; }) << 400 << true << 1
-                                    << QByteArray("999999");
-        QTest::newRow("bst 000000") << with([](auto& c) { c.bst = "000000"; }) << 400 << true << 1
-                                    << QByteArray("000000");
+        QTest::newRow("bst 999999")
+            << with([](auto& c) { c.bst = "999999"; }) << 400 << true << 1 << QByteArray("999999");
+        QTest::newRow("bst 000000")
+            << with([](auto& c) { c.bst = "000000"; }) << 400 << true << 1 << QByteArray("000000");
         QTest::newRow("pgood 24") << with([](auto& c) { c.pgood = "24"; }) << 400 << true << 4
                                   << QByteArray("F0");
-        QTest::newRow("pgood 24,") << with([](auto& c) { c.pgood = "24,"; }) << 400 << true << 4
-                                   << QByteArray("F0");
-        QTest::newRow("pgood 24,5") << with([](auto& c) { c.pgood = "24,5"; }) << 400 << true << 4
-                                    << QByteArray("F5");
-        QTest::newRow("pgood 24.5") << with([](auto& c) { c.pgood = "24.5"; }) << 400 << true << 4
-                                    << QByteArray("F5");
-        QTest::newRow("pgood 18,0") << with([](auto& c) { c.pgood = "18,0"; }) << 400 << true << 4
-                                    << QByteArray("B4");
+        QTest::newRow("pgood 24,")
+            << with([](auto& c) { c.pgood = "24,"; }) << 400 << true << 4 << QByteArray("F0");
+        QTest::newRow("pgood 24,5")
+            << with([](auto& c) { c.pgood = "24,5"; }) << 400 << true << 4 << QByteArray("F5");
+        QTest::newRow("pgood 24.5")
+            << with([](auto& c) { c.pgood = "24.5"; }) << 400 << true << 4 << QByteArray("F5");
+        QTest::newRow("pgood 18,0")
+            << with([](auto& c) { c.pgood = "18,0"; }) << 400 << true << 4 << QByteArray("B4");
         QTest::newRow("uab 5") << with([](auto& c) { c.uab = "5"; }) << 400 << true << 5
                                << QByteArray("C005");
         QTest::newRow("uab 120") << with([](auto& c) { c.uab = "120"; }) << 400 << true << 5
@@ -116,12 +116,12 @@ private slots:
             c.umin = "340";
             c.umax = "550";
         }) << 445 << true << 12 << QByteArray("9769");
-        QTest::newRow("without line monitor the limits are 0") << factory() << 400 << false << 12
-                                                               << QByteArray("0000");
-        QTest::newRow("track bar 210") << with([](auto& c) { c.trackBar = 210; }) << 400 << true
-                                       << 15 << QByteArray("0A");
-        QTest::newRow("track bar 290") << with([](auto& c) { c.trackBar = 290; }) << 400 << true
-                                       << 15 << QByteArray("5A");
+        QTest::newRow("without line monitor the limits are 0")
+            << factory() << 400 << false << 12 << QByteArray("0000");
+        QTest::newRow("track bar 210")
+            << with([](auto& c) { c.trackBar = 210; }) << 400 << true << 15 << QByteArray("0A");
+        QTest::newRow("track bar 290")
+            << with([](auto& c) { c.trackBar = 290; }) << 400 << true << 15 << QByteArray("5A");
     }
     void fields()
     {

@@ -86,60 +86,70 @@ private slots:
 
         QTest::newRow("factory settings, 400 V, line monitor, form 1")
             << model(LM | A10 | REP, false, false, false)
-            << config("5000", "20,4", 0, Tick::Ticked, "20", factoryBoxes, "370", "430", 240)
-            << 400 << "5000" << "20" << 204 << true << true << factoryBoxes << "370" << "430" << 0;
+            << config("5000", "20,4", 0, Tick::Ticked, "20", factoryBoxes, "370", "430", 240) << 400
+            << "5000"
+            << "20" << 204 << true << true << factoryBoxes << "370"
+            << "430" << 0;
         QTest::newRow("400 V window edges, every box, invert available")
             << model(LM | A40 | REP, false, false, true)
             << config("999999", "25,0", 0, Tick::Ticked, "999", allBoxes(), "340", "480", 240)
-            << 400 << "999999" << "999" << 250 << true << true << allBoxes() << "340" << "480"
-            << 0;
+            << 400 << "999999"
+            << "999" << 250 << true << true << allBoxes() << "340"
+            << "480" << 0;
         QTest::newRow("400 V limits on the mains system, leading zeros")
             << model(LM | A10 | REP, true, false, false)
-            << config("000007", "18", 1, Tick::Unticked, "005", {}, "400", "400", 210)
-            << 400 << "7" << "5" << 180 << false << false << QStringList{} << "400" << "400"
-            << 210;
+            << config("000007", "18", 1, Tick::Unticked, "005", {}, "400", "400", 210) << 400 << "7"
+            << "5" << 180 << false << false << QStringList{} << "400"
+            << "400" << 210;
         QTest::newRow("every box, invert not available: invert boxes come back clear")
             << model(LM | A10 | REP, false, false, false)
-            << config("1", "24.5", 0, Tick::Grey, "0", allBoxes(), "399", "401", 240)
-            << 400 << "1" << "0" << 245 << true << false << allButInvert << "399" << "401" << 0;
+            << config("1", "24.5", 0, Tick::Grey, "0", allBoxes(), "399", "401", 240) << 400 << "1"
+            << "0" << 245 << true << false << allButInvert << "399"
+            << "401" << 0;
         QTest::newRow("500 V window edges, form 3")
             << model(LM | A10 | V500 | REP, false, true, false)
             << config("123456", "22,", 0, Tick::Ticked, "120", factoryBoxes, "420", "580", 240)
-            << 500 << "123456" << "120" << 220 << true << true << factoryBoxes << "420" << "580"
-            << 0;
+            << 500 << "123456"
+            << "120" << 220 << true << true << factoryBoxes << "420"
+            << "580" << 0;
         QTest::newRow("500 V limits on the mains system, form 2")
             << model(LM | A40 | V500 | REP, true, false, false)
             << config("42", "19,9", 1, Tick::Ticked, "", {"port1_byte1_01", "port2_byte1_08"},
                       "500", "500", 290)
-            << 500 << "42" << "0" << 199 << false << true
-            << QStringList{"port1_byte1_01", "port2_byte1_08"} << "500" << "500" << 290;
+            << 500 << "42"
+            << "0" << 199 << false << true << QStringList{"port1_byte1_01", "port2_byte1_08"}
+            << "500"
+            << "500" << 290;
         QTest::newRow("adjustable 445, widest limits, form 4")
             << model(LM | ADJ | A10 | REP, true, true, true)
             << config("5000", "20,4", 0, Tick::Ticked, "20", {"spg1", "port1_byte2_10"}, "340",
                       "550", 245)
-            << 445 << "5000" << "20" << 204 << true << true
-            << QStringList{"port1_byte2_10", "spg1"} << "340" << "550" << 245;
+            << 445 << "5000"
+            << "20" << 204 << true << true << QStringList{"port1_byte2_10", "spg1"} << "340"
+            << "550" << 245;
         QTest::newRow("adjustable 445, minimum above maximum")
             << model(LM | ADJ | A40 | REP, true, false, false)
-            << config("0", "18,0", 0, Tick::Unticked, "1", {"spg4"}, "550", "360", 211)
-            << 445 << "0" << "1" << 180 << true << false << QStringList{} << "550" << "360"
-            << 211;
+            << config("0", "18,0", 0, Tick::Unticked, "1", {"spg4"}, "550", "360", 211) << 445
+            << "0"
+            << "1" << 180 << true << false << QStringList{} << "550"
+            << "360" << 211;
         QTest::newRow("without line monitor, 400 V, form 5")
             << model(A10 | REP, false, false, false)
-            << config("7", "24", 1, Tick::Grey, "", {"portx_80"}, "", "", 240)
-            << 400 << "7" << "0" << 240 << false << false << QStringList{"portx_80"} << ""
+            << config("7", "24", 1, Tick::Grey, "", {"portx_80"}, "", "", 240) << 400 << "7"
+            << "0" << 240 << false << false << QStringList{"portx_80"} << ""
             << "" << 0;
         QTest::newRow("without line monitor, 500 V, form 6")
             << model(A40 | V500 | REP, true, false, true)
-            << config("654321", "21,3", 0, Tick::Ticked, "999", {"port1_byte2_20", "spg4"}, "",
-                      "", 260)
-            << 500 << "654321" << "999" << 213 << true << true
-            << QStringList{"port1_byte2_20", "spg4"} << "" << "" << 260;
+            << config("654321", "21,3", 0, Tick::Ticked, "999", {"port1_byte2_20", "spg4"}, "", "",
+                      260)
+            << 500 << "654321"
+            << "999" << 213 << true << true << QStringList{"port1_byte2_20", "spg4"} << ""
+            << "" << 260;
         QTest::newRow("without line monitor, adjustable 445, form 6")
             << model(ADJ | A10 | REP, true, false, false)
-            << config("100000", "25", 0, Tick::Unticked, "300", {}, "", "", 290)
-            << 445 << "100000" << "300" << 250 << true << false << QStringList{} << "" << ""
-            << 290;
+            << config("100000", "25", 0, Tick::Unticked, "300", {}, "", "", 290) << 445 << "100000"
+            << "300" << 250 << true << false << QStringList{} << ""
+            << "" << 290;
     }
 
     void configurationComesBack()

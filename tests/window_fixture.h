@@ -18,7 +18,7 @@
 namespace ro400::testing {
 
 inline const char* const kMarkNames[] = {"bst_warnung", "pgood_warnung", "fus0_warnung",
-                                         "fus_warnung", "umin_warnung", "umax_warnung"};
+                                         "fus_warnung", "umin_warnung",  "umax_warnung"};
 
 // Identification flags of the supplies the tests meet most.
 inline constexpr std::uint8_t kFixed400 = sim::kFlag10A | sim::kFlagSystemReported;

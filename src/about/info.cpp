@@ -43,10 +43,7 @@ TInfo::TInfo(QWidget* parent) : QWidget(parent), ui(new Ui::TInfo)
     nameForScreenReaders(englishActive());
 }
 
-TInfo::~TInfo()
-{
-    delete ui;
-}
+TInfo::~TInfo() { delete ui; }
 
 void TInfo::FormCreate()
 {
@@ -63,10 +60,7 @@ void TInfo::FormCreate()
     ui->StaticText8->setText(QString::fromUtf8(maker::kWeb));
 }
 
-void TInfo::setVersionLine(const QString& text)
-{
-    ui->StaticText1->setText(text);
-}
+void TInfo::setVersionLine(const QString& text) { ui->StaticText1->setText(text); }
 
 void TInfo::nameForScreenReaders(bool english)
 {
@@ -85,15 +79,12 @@ void TInfo::StaticText8Click()
     QDesktopServices::openUrl(QUrl(QStringLiteral("http://") + ui->StaticText8->text()));
 }
 
-void TInfo::Button1Click()
-{
-    close();
-}
+void TInfo::Button1Click() { close(); }
 
 bool TInfo::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    if (event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         if (watched == ui->StaticText7)
             StaticText7Click();
         else if (watched == ui->StaticText8)

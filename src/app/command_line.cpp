@@ -42,20 +42,21 @@ CommandLine parseCommandLine(const std::vector<std::string>& args)
 
 std::string commandLineHelp(const std::string& program)
 {
-    return "Usage: " + program + " [--port COMn=DEVICE]... [--list-ports]\n"
-           "\n"
-           "Configures RO400 power supplies over a serial line.\n"
-           "\n"
-           "Options:\n"
-           "  --port COMn=DEVICE  let port COMn (n from 1 to 20) of the port list open\n"
-           "                      DEVICE, for example --port COM3=/dev/ttyUSB0;\n"
-           "                      may be given once per port. Without it the numbers\n"
-           "                      go to the USB and ACM adapters plugged in (in the\n"
-           "                      order of their sockets), then to the built-in\n"
-           "                      serial ports, then to /dev/ttyS0, /dev/ttyS1...\n"
-           "      --list-ports    print which device each COM number opens and exit\n"
-           "  -h, --help          show this text and exit\n"
-           "      --version       show the program version and exit\n";
+    return "Usage: " + program
+           + " [--port COMn=DEVICE]... [--list-ports]\n"
+             "\n"
+             "Configures RO400 power supplies over a serial line.\n"
+             "\n"
+             "Options:\n"
+             "  --port COMn=DEVICE  let port COMn (n from 1 to 20) of the port list open\n"
+             "                      DEVICE, for example --port COM3=/dev/ttyUSB0;\n"
+             "                      may be given once per port. Without it the numbers\n"
+             "                      go to the USB and ACM adapters plugged in (in the\n"
+             "                      order of their sockets), then to the built-in\n"
+             "                      serial ports, then to /dev/ttyS0, /dev/ttyS1...\n"
+             "      --list-ports    print which device each COM number opens and exit\n"
+             "  -h, --help          show this text and exit\n"
+             "      --version       show the program version and exit\n";
 }
 
 }  // namespace ro400

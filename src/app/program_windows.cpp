@@ -78,7 +78,8 @@ Tanleitung& ProgramWindows::instructions()
 void setApplicationIdentity()
 {
     QApplication::setApplicationName(QStringLiteral("ro400-config"));
-    QApplication::setApplicationVersion(QString::fromUtf8(kProgramVersion.data(), kProgramVersion.size()));
+    QApplication::setApplicationVersion(
+        QString::fromUtf8(kProgramVersion.data(), kProgramVersion.size()));
     // On X11 the desktop shows this beside each window caption.
     QApplication::setApplicationDisplayName(
         QString::fromUtf8(kApplicationTitle.data(), kApplicationTitle.size()));

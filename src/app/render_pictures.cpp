@@ -27,7 +27,9 @@ int main(int argc, char* argv[])
     const QDir dir(QString::fromLocal8Bit(argv[1]));
     bool ok = true;
     for (const QSize size : {QSize(1007, 129), QSize(545, 129)})
-        ok = store(dir, ro400::banner(size.width(), size.height()), ro400::drawBanner(size.width(), size.height())) && ok;
+        ok = store(dir, ro400::banner(size.width(), size.height()),
+                   ro400::drawBanner(size.width(), size.height()))
+             && ok;
     const QIcon icon = ro400::programIcon();
     for (int size : ro400::kWindowIconSizes)
         ok = store(dir, ro400::iconPicture(size), icon.pixmap(size, size)) && ok;

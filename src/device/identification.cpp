@@ -39,8 +39,8 @@ std::string modelDesignation(const Identification& id)
 {
     if (id.currentRating == 0)
         return {};
-    std::string family = id.adjustable ? (id.lineMonitor ? "KTAM" : "KTAN")
-                                       : (id.lineMonitor ? "KTM" : "KTN");
+    std::string family =
+        id.adjustable ? (id.lineMonitor ? "KTAM" : "KTAN") : (id.lineMonitor ? "KTM" : "KTN");
     return family + " 400/24-" + std::to_string(id.currentRating);
 }
 
@@ -60,8 +60,8 @@ std::string statusDesignation(const Identification& id)
 bool refusesMainsSystem(const Identification& id, int voltageSystem, bool configPresent,
                         bool loading)
 {
-    return !id.adjustable && id.systemReported && voltageSystem != id.reportedSystem &&
-           id.lineMonitor && configPresent && !loading;
+    return !id.adjustable && id.systemReported && voltageSystem != id.reportedSystem
+           && id.lineMonitor && configPresent && !loading;
 }
 
 }  // namespace ro400

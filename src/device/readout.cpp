@@ -37,8 +37,8 @@ std::string versionDisplay(const char* prefix, const std::uint8_t (&chars)[4],
 // "1.023" from the bytes 1, 0, 2, 3.
 std::string secondVersion(const Bytes& reply, std::size_t at)
 {
-    return std::to_string(reply[at]) + "." + std::to_string(reply[at + 1]) +
-           std::to_string(reply[at + 2]) + std::to_string(reply[at + 3]);
+    return std::to_string(reply[at]) + "." + std::to_string(reply[at + 1])
+           + std::to_string(reply[at + 2]) + std::to_string(reply[at + 3]);
 }
 
 }  // namespace
@@ -67,8 +67,7 @@ std::string pgoodText(int tenths, char decimalSeparator)
     return text + decimalSeparator + std::to_string(tenths % 10);
 }
 
-std::optional<Readout> decodeReadout(const Bytes& reply, bool lineMonitorPresent,
-                                     int voltageSystem)
+std::optional<Readout> decodeReadout(const Bytes& reply, bool lineMonitorPresent, int voltageSystem)
 {
     if (!isReadoutReply(reply))
         return std::nullopt;

@@ -21,13 +21,13 @@ struct OutputVoltage {
 };
 
 struct Readout {
-    std::string bst;             // decimal, no leading zeros
+    std::string bst;  // decimal, no leading zeros
     std::string uab;
     bool constantCurrent = false;  // fus item 0; otherwise item 1
     bool prog = false;
-    int pgoodTenths = 0;         // 0: the field keeps its empty text
+    int pgoodTenths = 0;  // 0: the field keeps its empty text
     SignalBytes signalBytes{};
-    SignalTicks ticks{};         // invert boxes already cleared when not enabled
+    SignalTicks ticks{};  // invert boxes already cleared when not enabled
     bool spgEnabled = false;
     // Present only for supplies with line monitor.
     std::optional<std::string> umin, umax;

@@ -84,9 +84,6 @@ WriteMessage encodeWriteMessage(const ConfigSnapshot& config, int voltageSystem,
     return m;
 }
 
-bool isWriteAcknowledged(const Bytes& reply)
-{
-    return !reply.empty() && reply[0] == 0x01;
-}
+bool isWriteAcknowledged(const Bytes& reply) { return !reply.empty() && reply[0] == 0x01; }
 
 }  // namespace ro400

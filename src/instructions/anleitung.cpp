@@ -27,17 +27,23 @@
 namespace ro400 {
 namespace {
 
-QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-
-// Focus that the user moved with the keyboard (a mouse click has its own handler).
-bool isKeyboardFocus(const QEvent* event) {
-    if (event->type() != QEvent::FocusIn) return false;
-    const auto reason = static_cast<const QFocusEvent*>(event)->reason();
-    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-           reason == Qt::ShortcutFocusReason;
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-void setCaption(QWidget* control, const QString& text) {
+// Focus that the user moved with the keyboard (a mouse click has its own handler).
+bool isKeyboardFocus(const QEvent* event)
+{
+    if (event->type() != QEvent::FocusIn)
+        return false;
+    const auto reason = static_cast<const QFocusEvent*>(event)->reason();
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+           || reason == Qt::ShortcutFocusReason;
+}
+
+void setCaption(QWidget* control, const QString& text)
+{
     if (auto* label = qobject_cast<QLabel*>(control))
         label->setText(text);
     else if (auto* button = qobject_cast<QAbstractButton*>(control))
@@ -82,12 +88,13 @@ constexpr SignalBoxHandler kSignalBoxHandlers[] = {
 
 }  // namespace
 
-Tanleitung::Tanleitung(QWidget* parent) : QWidget(parent), ui(new Ui::Tanleitung) {
+Tanleitung::Tanleitung(QWidget* parent) : QWidget(parent), ui(new Ui::Tanleitung)
+{
     ui->setupUi(this);
     // A top-level window with a fixed border and only a close box, even when
     // it has a parent.
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                   Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
+                   | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(1007, 673);
     move(3, 28);
 
@@ -133,15 +140,20 @@ Tanleitung::Tanleitung(QWidget* parent) : QWidget(parent), ui(new Ui::Tanleitung
 
 Tanleitung::~Tanleitung() { delete ui; }
 
-void Tanleitung::FormCreate() {
+void Tanleitung::FormCreate()
+{
     // Drawn when the window is first shown: until then it costs no memory.
-    setPictureWhenShown(ui->Image1, [] { return builtPicture(banner(545, 129), [] { return drawBanner(545, 129); }); });
-    setPictureWhenShown(ui->vexa_logo3, [] { return drawBanner(532, 129); });  // stretched into its place
+    setPictureWhenShown(ui->Image1, [] {
+        return builtPicture(banner(545, 129), [] { return drawBanner(545, 129); });
+    });
+    setPictureWhenShown(ui->vexa_logo3,
+                        [] { return drawBanner(532, 129); });  // stretched into its place
     ui->Image1->setVisible(true);
     ui->vexa_logo3->setVisible(false);
 }
 
-void Tanleitung::wireControls() {
+void Tanleitung::wireControls()
+{
     for (QObject* control : std::initializer_list<QObject*>{
              ui->bst, ui->pgood, ui->uab_a, ui->umin, ui->umax, ui->Port1_a, ui->Port4_a, ui->fus_a,
              ui->comport, ui->comport->lineEdit()})
@@ -164,38 +176,54 @@ void Tanleitung::wireControls() {
     }
 }
 
-bool Tanleitung::eventFilter(QObject* watched, QEvent* event) {
+bool Tanleitung::eventFilter(QObject* watched, QEvent* event)
+{
     const bool press = event->type() == QEvent::MouseButtonPress;
     if (watched == ui->fus_a) {
-        if (press) fus_aClick();
-        if (isKeyboardFocus(event)) fus_aEnter();
+        if (press)
+            fus_aClick();
+        if (isKeyboardFocus(event))
+            fus_aEnter();
     } else if (watched == ui->comport || watched == ui->comport->lineEdit()) {
-        if (press) comportClick();
-        if (isKeyboardFocus(event)) comportEnter();
+        if (press)
+            comportClick();
+        if (isKeyboardFocus(event))
+            comportEnter();
     } else if (press) {
-        if (watched == ui->bst) bstClick();
-        else if (watched == ui->pgood) pgoodClick();
-        else if (watched == ui->uab_a) uab_aClick();
-        else if (watched == ui->umin) uminClick();
-        else if (watched == ui->umax) umaxClick();
-        else if (watched == ui->Port1_a) Port1_aClick();
-        else if (watched == ui->Port4_a) Port4_aClick();
+        if (watched == ui->bst)
+            bstClick();
+        else if (watched == ui->pgood)
+            pgoodClick();
+        else if (watched == ui->uab_a)
+            uab_aClick();
+        else if (watched == ui->umin)
+            uminClick();
+        else if (watched == ui->umax)
+            umaxClick();
+        else if (watched == ui->Port1_a)
+            Port1_aClick();
+        else if (watched == ui->Port4_a)
+            Port4_aClick();
     }
     return QWidget::eventFilter(watched, event);  // the control still gets the event
 }
 
 // ---- Showing an explanation ----
 
-void Tanleitung::explain(const char* control) {
+void Tanleitung::explain(const char* control)
+{
     // Any value other than 1 selects German.
-    if (const auto explanation = explanationFor(control, englishActive())) showExplanation(*explanation);
+    if (const auto explanation = explanationFor(control, englishActive()))
+        showExplanation(*explanation);
 }
 
-void Tanleitung::showExplanation(const Explanation& explanation) {
+void Tanleitung::showExplanation(const Explanation& explanation)
+{
     // All nine texts, so nothing of an earlier explanation remains.
     ui->ueberschrift->setText(fromUtf8(explanation.heading));
     QLabel* const lines[] = {ui->z1, ui->z2, ui->z3, ui->z4, ui->z5, ui->z6, ui->z7, ui->z8};
-    for (std::size_t i = 0; i < explanation.lines.size(); ++i) lines[i]->setText(fromUtf8(explanation.lines[i]));
+    for (std::size_t i = 0; i < explanation.lines.size(); ++i)
+        lines[i]->setText(fromUtf8(explanation.lines[i]));
 }
 
 void Tanleitung::bstClick() { explain("bst"); }
@@ -209,7 +237,8 @@ void Tanleitung::TrackBar1Change() { explain("TrackBar1"); }
 
 // ---- Over-current combo ----
 
-void Tanleitung::overcurrentVisibility() {
+void Tanleitung::overcurrentVisibility()
+{
     if (ui->fus_a->currentIndex() == 0) {
         ui->uab_a->setVisible(true);
         ui->ueab_time_a->setVisible(true);
@@ -221,15 +250,18 @@ void Tanleitung::overcurrentVisibility() {
     }
 }
 
-void Tanleitung::fus_aClick() {
+void Tanleitung::fus_aClick()
+{
     overcurrentVisibility();
     explain("fus_a");
 }
-void Tanleitung::fus_aChange() {
+void Tanleitung::fus_aChange()
+{
     overcurrentVisibility();
     explain("fus_a");
 }
-void Tanleitung::fus_aEnter() {
+void Tanleitung::fus_aEnter()
+{
     overcurrentVisibility();
     explain("fus_a");
 }
@@ -281,14 +313,18 @@ void Tanleitung::spg4Click() { explain("spg4"); }
 
 // ---- Language follow-up ----
 
-void Tanleitung::Timer1Timer() {
-    if (instructions_language_current == 0) applyLanguage(englishActive());
+void Tanleitung::Timer1Timer()
+{
+    if (instructions_language_current == 0)
+        applyLanguage(englishActive());
     // Only a visible window counts as having taken over the language; a hidden
     // one keeps following on every tick.
-    if (isVisible()) instructions_language_current = 1;
+    if (isVisible())
+        instructions_language_current = 1;
 }
 
-void Tanleitung::applyLanguage(bool english) {
+void Tanleitung::applyLanguage(bool english)
+{
     // One pass over the window's controls instead of a search per text: the
     // texts name about a hundred of them.
     QHash<QString, QWidget*> byName;
@@ -317,12 +353,14 @@ void Tanleitung::applyLanguage(bool english) {
     applyAccessibleTexts(this, kInstructionAccessibleTexts, english);
 }
 
-void Tanleitung::rebuildOvercurrentItems(bool english) {
+void Tanleitung::rebuildOvercurrentItems(bool english)
+{
     // Exchanging the items is no user action: no handler may run.
     const QSignalBlocker quiet(ui->fus_a);
     const int selected = ui->fus_a->currentIndex();
     ui->fus_a->clear();
-    for (const auto& item : kOvercurrentItems) ui->fus_a->addItem(fromUtf8(item.in(english)));
+    for (const auto& item : kOvercurrentItems)
+        ui->fus_a->addItem(fromUtf8(item.in(english)));
     ui->fus_a->setCurrentIndex(selected < 0 ? 0 : selected);
 }
 

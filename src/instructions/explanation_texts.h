@@ -19,9 +19,8 @@ struct ExplanationText {
 };
 using BilingualExplanation = Bilingual<ExplanationText>;
 
-
 struct Explanation {
-    std::string heading;             // goes into `ueberschrift`
+    std::string heading;               // goes into `ueberschrift`
     std::array<std::string, 8> lines;  // `z1`..`z8`; an empty line clears it
 };
 

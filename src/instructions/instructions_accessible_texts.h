@@ -21,8 +21,8 @@ inline constexpr std::array<CaptionedControl, 8> kInstructionCaptionedFields{{
 }};
 
 // Columns Port1, Port2, Port3, Port4.
-inline constexpr std::array<std::string_view, 4> kInstructionPortHeadings{"Port1_a", "StaticText2", "StaticText1",
-                                                                          "Port4_a"};
+inline constexpr std::array<std::string_view, 4> kInstructionPortHeadings{"Port1_a", "StaticText2",
+                                                                          "StaticText1", "Port4_a"};
 
 inline constexpr std::array<MatrixRow, 13> kInstructionMatrix{{
     {"f1_a", {"portx_01", "CheckBox2", "CheckBox1", "portx_80"}},
@@ -42,22 +42,28 @@ inline constexpr std::array<MatrixRow, 13> kInstructionMatrix{{
 
 inline constexpr std::array<ControlText, 7> kInstructionAccessibleNames{{
     {"Image1", "RO400-Banner", "RO400 banner"},
-    {"bst_warnung", "Betriebsstundensignalgeber: ungültiger Wert", "Maintenance interval: invalid value"},
-    {"pgood_warnung", "Power Good Schwellwert: ungültiger Wert", "Power good threshold: invalid value"},
+    {"bst_warnung", "Betriebsstundensignalgeber: ungültiger Wert",
+     "Maintenance interval: invalid value"},
+    {"pgood_warnung", "Power Good Schwellwert: ungültiger Wert",
+     "Power good threshold: invalid value"},
     {"fus0_warnung", "Überstromverhalten: keine Auswahl", "Over-current mode: nothing selected"},
-    {"fus_warnung", "Überstromabschaltzeit: ungültiger Wert", "Over-current switch off time: invalid value"},
-    {"umin_warnung", "Minimale Eingangsspannung: ungültiger Wert", "Min. input voltage threshold: invalid value"},
-    {"umax_warnung", "Maximale Eingangsspannung: ungültiger Wert", "Max. input voltage threshold: invalid value"},
+    {"fus_warnung", "Überstromabschaltzeit: ungültiger Wert",
+     "Over-current switch off time: invalid value"},
+    {"umin_warnung", "Minimale Eingangsspannung: ungültiger Wert",
+     "Min. input voltage threshold: invalid value"},
+    {"umax_warnung", "Maximale Eingangsspannung: ungültiger Wert",
+     "Max. input voltage threshold: invalid value"},
 }};
 
 // The six fields with hints are described by them. The area at the top
 // right is where a click's explanation appears.
 inline constexpr std::array<ControlText, 1> kInstructionAccessibleDescriptions{{
-    {"ueberschrift", "Erläuterung des zuletzt angeklickten Feldes", "Explanation of the field clicked last"},
+    {"ueberschrift", "Erläuterung des zuletzt angeklickten Feldes",
+     "Explanation of the field clicked last"},
 }};
 
 inline constexpr AccessibleTexts kInstructionAccessibleTexts{
-    kInstructionCaptionedFields, kInstructionPortHeadings, kInstructionMatrix, kInstructionAccessibleNames,
-    kInstructionAccessibleDescriptions};
+    kInstructionCaptionedFields, kInstructionPortHeadings, kInstructionMatrix,
+    kInstructionAccessibleNames, kInstructionAccessibleDescriptions};
 
 }  // namespace ro400

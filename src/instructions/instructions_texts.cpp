@@ -34,27 +34,36 @@ const std::array<ControlText, 27> kInstructionCaptions{{
 
 // The German product note keeps its nine blanks; the label wraps it.
 const std::array<ControlText, 4> kInstructionNotes{{
-{"anleitung", "Anleitung", "Instructions"},
-    {"hinweis", "Konfigurationssoftware, zur Parametrierung der Stromversorgungen         KT(A)N 400 und KT(A)M 400", "Software for configuration of power supplies KT(A)N 400 and KT(A)M 400"},
+    {"anleitung", "Anleitung", "Instructions"},
+    {"hinweis",
+     "Konfigurationssoftware, zur Parametrierung der Stromversorgungen         KT(A)N 400 und "
+     "KT(A)M 400",
+     "Software for configuration of power supplies KT(A)N 400 and KT(A)M 400"},
     {"Label1", "Ändern der Ausgangsspannung", ""},
     {"Label8", "Line Monitor integriert", ""},
 }};
 
 const std::array<ControlText, 6> kInstructionHints{{
     {"bst",
-     "Intervall von Betriebsstunden, bis der Signalausgang für eine Sekunde von 0V auf Uout umschaltet. Die Umschaltung erfolgt zyklisch alle eingestellten Betriebsstunden.",
-     "This counter shows at which time the related signal output switched from 0V to Uout for one second. This switching is periodical in dependence of the adjusted counter."},
+     "Intervall von Betriebsstunden, bis der Signalausgang für eine Sekunde von 0V auf Uout "
+     "umschaltet. Die Umschaltung erfolgt zyklisch alle eingestellten Betriebsstunden.",
+     "This counter shows at which time the related signal output switched from 0V to Uout for one "
+     "second. This switching is periodical in dependence of the adjusted counter."},
     {"pgood",
-     "Bei Unterschreiten dieses Schwellwertes wird der Fehler signalisiert \"Ausgangsspannung unterhalb Power Good\"",
+     "Bei Unterschreiten dieses Schwellwertes wird der Fehler signalisiert \"Ausgangsspannung "
+     "unterhalb Power Good\"",
      "Activated a fault, if the output voltage is lower than the adjusted threshold."},
     {"uab_a",
      "Anzahl von Sekunden, bis die Stromversorgung bei Überstrom in den Fuse Mode wechselt",
-     "Time setting to change from the constant current mode in seconds (e.g. approx. 110% Irated) to the fuse mode."},
+     "Time setting to change from the constant current mode in seconds (e.g. approx. 110% Irated) "
+     "to the fuse mode."},
     {"umin",
-     "Bei Unterschreiten dieses Schwellwertes wird die Warnung signalisiert \"Eingangsspannung zu niedrig\"",
+     "Bei Unterschreiten dieses Schwellwertes wird die Warnung signalisiert \"Eingangsspannung zu "
+     "niedrig\"",
      "Activated a warning, if the input voltage is lower than the adjusted threshold"},
     {"umax",
-     "Bei Überschreiten dieses Schwellwertes wird die Warnung signalisiert \"Eingangsspannung zu hoch\"",
+     "Bei Überschreiten dieses Schwellwertes wird die Warnung signalisiert \"Eingangsspannung zu "
+     "hoch\"",
      "Activated a warning, if the input voltage is higer than the adjusted threshold"},
     {"TrackBar1", "veränderbare Ausgangsspannung", "Adjustable output voltage"},
 }};
@@ -71,13 +80,11 @@ constexpr BilingualExplanation kRestingText{
      {"Für Erläuterungen der Bedienung dieser Software klicken Sie bitte mit der linken",
       "Maustaste auf das jeweilige Feld", "", "", "", "", "", ""}},
     {"For instructions",
-     {"Please click on the respective area for explanation with the left mouse button. ",
-      "", "", "", "", "", "", ""}}};
+     {"Please click on the respective area for explanation with the left mouse button. ", "", "",
+      "", "", "", "", ""}}};
 
 }  // namespace
 
-Explanation restingText(bool english) {
-    return toExplanation(kRestingText.in(english));
-}
+Explanation restingText(bool english) { return toExplanation(kRestingText.in(english)); }
 
 }  // namespace ro400

@@ -21,7 +21,8 @@ inline constexpr std::array<CaptionedControl, 8> kMainCaptionedFields{{
 }};
 
 // Columns Port1, Port2, Port3, Port4.
-inline constexpr std::array<std::string_view, 4> kMainPortHeadings{"Port1", "StaticText2", "StaticText1", "Port4"};
+inline constexpr std::array<std::string_view, 4> kMainPortHeadings{"Port1", "StaticText2",
+                                                                   "StaticText1", "Port4"};
 
 inline constexpr std::array<MatrixRow, 13> kMainMatrix{{
     {"f1", {"portx_01", "CheckBox2", "CheckBox1", "portx_80"}},
@@ -45,12 +46,17 @@ inline constexpr std::array<ControlText, 9> kMainAccessibleNames{{
     {"deutsch", "Deutsch", "Deutsch"},
     {"englisch", "English", "English"},
     {"Image1", "RO400-Banner", "RO400 banner"},
-    {"bst_warnung", "Betriebsstundensignalgeber: ungültiger Wert", "Maintenance interval: invalid value"},
-    {"pgood_warnung", "Power Good Schwellwert: ungültiger Wert", "Power good threshold: invalid value"},
+    {"bst_warnung", "Betriebsstundensignalgeber: ungültiger Wert",
+     "Maintenance interval: invalid value"},
+    {"pgood_warnung", "Power Good Schwellwert: ungültiger Wert",
+     "Power good threshold: invalid value"},
     {"fus0_warnung", "Überstromverhalten: keine Auswahl", "Over-current mode: nothing selected"},
-    {"fus_warnung", "Überstromabschaltzeit: ungültiger Wert", "Over-current switch off time: invalid value"},
-    {"umin_warnung", "Minimale Eingangsspannung: ungültiger Wert", "Min. input voltage threshold: invalid value"},
-    {"umax_warnung", "Maximale Eingangsspannung: ungültiger Wert", "Max. input voltage threshold: invalid value"},
+    {"fus_warnung", "Überstromabschaltzeit: ungültiger Wert",
+     "Over-current switch off time: invalid value"},
+    {"umin_warnung", "Minimale Eingangsspannung: ungültiger Wert",
+     "Min. input voltage threshold: invalid value"},
+    {"umax_warnung", "Maximale Eingangsspannung: ungültiger Wert",
+     "Max. input voltage threshold: invalid value"},
 }};
 
 // pgood and uab are described by their hints, which screen readers read
@@ -61,10 +67,12 @@ inline constexpr std::array<ControlText, 6> kMainAccessibleDescriptions{{
     {"Label9", "Statuszeile", "Status line"},
     {"sw", "Softwareversion des Netzgeräts", "Software version of the supply"},
     {"Uout", "Eingestellte Ausgangsspannung", "Output voltage set point"},
-    {"TrackBar1", "Sollwert in Zehntel Volt (240 = 24,0 V)", "Set point in tenths of a volt (240 = 24.0 V)"},
+    {"TrackBar1", "Sollwert in Zehntel Volt (240 = 24,0 V)",
+     "Set point in tenths of a volt (240 = 24.0 V)"},
 }};
 
-inline constexpr AccessibleTexts kMainAccessibleTexts{
-    kMainCaptionedFields, kMainPortHeadings, kMainMatrix, kMainAccessibleNames, kMainAccessibleDescriptions};
+inline constexpr AccessibleTexts kMainAccessibleTexts{kMainCaptionedFields, kMainPortHeadings,
+                                                      kMainMatrix, kMainAccessibleNames,
+                                                      kMainAccessibleDescriptions};
 
 }  // namespace ro400

@@ -18,10 +18,7 @@ std::string leftFilled(std::string_view text, std::size_t width)
     return std::string(width - text.size(), '0') + std::string(text);
 }
 
-std::string threeDigits(int value)
-{
-    return leftFilled(std::to_string(value), 3);
-}
+std::string threeDigits(int value) { return leftFilled(std::to_string(value), 3); }
 
 // A limit the file can hold: three digits in 340..580, else "000".
 std::string limitText(std::string_view text)
@@ -98,7 +95,8 @@ DecodedConfigFile decodeConfigLines(const ConfigFileLines& lines, DecodeContext 
     const std::string_view fieldLine = lines[1];
     const std::string_view signalLine = lines[2];
     d.frameCorrect = lines[0] == kConfigFirstLine && lines[3] == kConfigMarkerLine
-        && fieldLine.size() >= kConfigFieldsLength && signalLine.size() >= kConfigSignalsLength;
+                     && fieldLine.size() >= kConfigFieldsLength
+                     && signalLine.size() >= kConfigSignalsLength;
     if (!d.frameCorrect)
         return d;
 
@@ -164,9 +162,8 @@ DecodedConfigFile decodeConfigLines(const ConfigFileLines& lines, DecodeContext 
     for (std::size_t i = 0; i < d.signalBytes.size(); ++i) {
         const std::size_t start = i * 4;
         const char separator = i + 1 < d.signalBytes.size() ? ',' : ';';
-        const std::optional<int> value = signalLine[start + 3] == separator
-            ? digitsAt(signalLine, start, 3)
-            : std::nullopt;
+        const std::optional<int> value =
+            signalLine[start + 3] == separator ? digitsAt(signalLine, start, 3) : std::nullopt;
         if (value)
             d.signalBytes[i] = static_cast<std::uint8_t>(*value % 256);
         else

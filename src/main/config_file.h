@@ -53,16 +53,16 @@ struct DecodedConfigFile {
     // Every field and byte decoded; when false the window resets its fields.
     bool correct = false;
 
-    std::optional<std::string> bst;         // decimal, no leading zeros
-    std::optional<std::string> pgood;       // the four characters unchanged
-    std::optional<std::string> uab;         // decimal, no leading zeros
+    std::optional<std::string> bst;    // decimal, no leading zeros
+    std::optional<std::string> pgood;  // the four characters unchanged
+    std::optional<std::string> uab;    // decimal, no leading zeros
     std::optional<bool> lineMonitorPresent;
     std::optional<bool> outputFixed;
-    std::optional<int> trackBar;            // adjustable output: set point
-    std::optional<std::string> umin;        // with line monitor; "" = out of range
+    std::optional<int> trackBar;      // adjustable output: set point
+    std::optional<std::string> umin;  // with line monitor; "" = out of range
     std::optional<std::string> umax;
     std::optional<bool> prog;
-    std::optional<int> fusIndex;            // 0 constant current, 1 second mode
+    std::optional<int> fusIndex;  // 0 constant current, 1 second mode
     // Then the window rebuilds the item list of fus, then applies the bytes.
     std::array<std::optional<std::uint8_t>, 5> signalBytes{};
 };

@@ -22,7 +22,7 @@ ConfigFileLines splitConfigLines(std::string_view data);
 
 struct ConfigFileRead {
     bool ok = false;
-    std::string error;        // the system's error text when not ok
+    std::string error;  // the system's error text when not ok
     ConfigFileLines lines;
     std::size_t bytesRead = 0;
 };

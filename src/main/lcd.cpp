@@ -40,8 +40,7 @@ struct TypingLimit {
     int length;
 };
 constexpr TypingLimit kTypingLimits[] = {
-    {"bst", 6}, {"pgood", 4}, {"uab", 3}, {"umin", 3}, {"umax", 3},
-    {"fehler1", 2}, {"fehler4", 5},
+    {"bst", 6}, {"pgood", 4}, {"uab", 3}, {"umin", 3}, {"umax", 3}, {"fehler1", 2}, {"fehler4", 5},
 };
 
 QColor colourOf(TextColour colour)
@@ -84,12 +83,10 @@ Tlcd::Tlcd(QWidget* parent) : QMainWindow(parent), ui(new Ui::Tlcd)
     const QFont bold = windowFont(13, true);
     setFont(bold);
     ui->setupUi(this);
-    reportError = [this](const QString& text) {
-        QMessageBox::critical(this, windowTitle(), text);
-    };
+    reportError = [this](const QString& text) { QMessageBox::critical(this, windowTitle(), text); };
 
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     move(3, 0);
 
     // Fonts: the window's default is small and plain; captions, fields and
@@ -167,10 +164,7 @@ Tlcd::Tlcd(QWidget* parent) : QMainWindow(parent), ui(new Ui::Tlcd)
     Timer2->start();
 }
 
-Tlcd::~Tlcd()
-{
-    delete ui;
-}
+Tlcd::~Tlcd() { delete ui; }
 
 void Tlcd::setSecondaryWindows(TInfo* info, Tanleitung* instructions)
 {
@@ -181,7 +175,8 @@ void Tlcd::setSecondaryWindows(TInfo* info, Tanleitung* instructions)
 void Tlcd::wireControls()
 {
     auto on = [this](auto* sender, auto signal, void (Tlcd::*handler)()) {
-        connect(sender, signal, this, [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
+        connect(sender, signal, this,
+                [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
     };
     on(Timer1, &QTimer::timeout, &Tlcd::Timer1Timer);
     on(Timer2, &QTimer::timeout, &Tlcd::Timer2Timer);
@@ -255,7 +250,9 @@ void Tlcd::Info1Click()
         return;
     Info->show();
     Info->raise();
-    Info->setVersionLine(QStringLiteral("Version %1").arg(QString::fromUtf8(kProgramVersion.data(), kProgramVersion.size())));
+    Info->setVersionLine(
+        QStringLiteral("Version %1")
+            .arg(QString::fromUtf8(kProgramVersion.data(), kProgramVersion.size())));
     Info->nameForScreenReaders(englishActive());
 }
 
@@ -275,10 +272,7 @@ void Tlcd::Bedienung1Click()
     anleitung->raise();
 }
 
-void Tlcd::Beenden1Click()
-{
-    close();
-}
+void Tlcd::Beenden1Click() { close(); }
 
 QString Tlcd::inSelectedLanguage(const BilingualText& text)
 {
@@ -317,7 +311,7 @@ void Tlcd::setFieldText(QLineEdit* field, const QString& text)
 
 RunTimeView Tlcd::runTimeView() const
 {
-    return {voltage_system, output_fixed,  load_mode,   line_monitor_present,
+    return {voltage_system, output_fixed,   load_mode,   line_monitor_present,
             input_error,    config_present, retry_count, port_name};
 }
 

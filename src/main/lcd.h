@@ -43,7 +43,12 @@ class TInfo;
 class Tanleitung;
 
 // Colours the status line and captions use.
-enum class TextColour { WindowText, Red, Black, Grey };
+enum class TextColour {
+    WindowText,
+    Red,
+    Black,
+    Grey
+};
 
 // What the run-time state holds at this moment: a copy, to read, for
 // diagnostics and tests. Only the handlers change the state itself.
@@ -68,7 +73,10 @@ public:
     // The secondary windows the menu shows (created by the program start).
     void setSecondaryWindows(TInfo* info, Tanleitung* anleitung);
     // Creates them when the menu needs them before the program start has.
-    void setSecondaryWindowMaker(std::function<void()> make) { makeSecondaryWindows = std::move(make); }
+    void setSecondaryWindowMaker(std::function<void()> make)
+    {
+        makeSecondaryWindows = std::move(make);
+    }
 
     RunTimeView runTimeView() const;
 
@@ -155,8 +163,8 @@ private:
 
     // ---- Run-time state (names as in the window design) ----
     std::int16_t voltage_system = 400;
-    std::int32_t output_fixed = 0;        // 0 adjustable output, nonzero fixed
-    std::uint8_t load_mode = 0;           // 1 Load, 0 Send
+    std::int32_t output_fixed = 0;  // 0 adjustable output, nonzero fixed
+    std::uint8_t load_mode = 0;     // 1 Load, 0 Send
     std::uint8_t line_monitor_present = 0;
     std::uint8_t input_error = 0;
     std::int8_t fus_mode = -1;
@@ -175,7 +183,7 @@ private:
     using CompleteCheck = std::vector<session::FieldVerdict>;
     inline static const std::vector<session::CheckedField> kAllCheckedFields{
         session::CheckedField::Bst, session::CheckedField::Pgood, session::CheckedField::Fus,
-        session::CheckedField::Uab, session::CheckedField::Umin, session::CheckedField::Umax};
+        session::CheckedField::Uab, session::CheckedField::Umin,  session::CheckedField::Umax};
 
     // Steps of the identification exchange.
     void setUpLineMonitor(bool present);

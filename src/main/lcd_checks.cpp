@@ -27,14 +27,9 @@ void applyFilter(const FilterVerdict& verdict, QLineEdit* field, QLabel* mark,
     if (verdict.setsInputError)
         input_error = 1;
     switch (verdict.action) {
-    case FilterAction::None:
-        break;
-    case FilterAction::HideMark:
-        mark->hide();
-        break;
-    case FilterAction::ShowMark:
-        mark->show();
-        break;
+    case FilterAction::None: break;
+    case FilterAction::HideMark: mark->hide(); break;
+    case FilterAction::ShowMark: mark->show(); break;
     case FilterAction::EmptyAndShowMark:
         Tlcd::setFieldText(field, QString());
         mark->show();
@@ -49,10 +44,7 @@ void digitCheck(QLineEdit* field, QLabel* mark, std::size_t maxLength, std::uint
 
 }  // namespace
 
-void Tlcd::check_bst()
-{
-    digitCheck(ui->bst, ui->bst_warnung, 6, input_error);
-}
+void Tlcd::check_bst() { digitCheck(ui->bst, ui->bst_warnung, 6, input_error); }
 
 void Tlcd::check_pgood()
 {
@@ -60,20 +52,11 @@ void Tlcd::check_pgood()
                 input_error);
 }
 
-void Tlcd::check_fus()
-{
-    digitCheck(ui->uab, ui->fus_warnung, 3, input_error);
-}
+void Tlcd::check_fus() { digitCheck(ui->uab, ui->fus_warnung, 3, input_error); }
 
-void Tlcd::check_umin()
-{
-    digitCheck(ui->umin, ui->umin_warnung, 3, input_error);
-}
+void Tlcd::check_umin() { digitCheck(ui->umin, ui->umin_warnung, 3, input_error); }
 
-void Tlcd::check_umax()
-{
-    digitCheck(ui->umax, ui->umax_warnung, 3, input_error);
-}
+void Tlcd::check_umax() { digitCheck(ui->umax, ui->umax_warnung, 3, input_error); }
 
 void Tlcd::fusChange()
 {
@@ -131,14 +114,9 @@ void Tlcd::applyVerdicts(const CompleteCheck& verdicts,
         const CheckedControls controls = controlsOf(v.field);
         QLabel* const mark = controls.mark;
         switch (v.mark) {
-        case session::MarkAction::Keep:
-            break;
-        case session::MarkAction::Hide:
-            mark->hide();
-            break;
-        case session::MarkAction::Show:
-            mark->show();
-            break;
+        case session::MarkAction::Keep: break;
+        case session::MarkAction::Hide: mark->hide(); break;
+        case session::MarkAction::Show: mark->show(); break;
         case session::MarkAction::EmptyAndShow:
             // Emptying runs the field's own check again, nested.
             setFieldText(controls.field, QString());

@@ -24,17 +24,15 @@ namespace ro400 {
 namespace {
 
 // The file's characters are single bytes.
-QString latin1(const std::string& s)
-{
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
-}
+QString latin1(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
 
 // Shows the open or save dialog; no value when the user cancels.
 std::optional<QString> askForFile(QWidget* parent, QFileDialog::AcceptMode mode)
 {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(mode);
-    const QStringList filters{QStringLiteral("Text files (*.txt)"), QStringLiteral("All files (*.*)")};
+    const QStringList filters{QStringLiteral("Text files (*.txt)"),
+                              QStringLiteral("All files (*.*)")};
     dialog.setNameFilters(filters);
     dialog.selectNameFilter(filters.first());
     if (mode == QFileDialog::AcceptSave) {

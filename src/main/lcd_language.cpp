@@ -48,15 +48,9 @@ void Tlcd::writeCaptions(const std::array<ControlText, N>& captions, bool englis
     }
 }
 
-void Tlcd::deutschClick()
-{
-    applyLanguage(false);
-}
+void Tlcd::deutschClick() { applyLanguage(false); }
 
-void Tlcd::englischClick()
-{
-    applyLanguage(true);
-}
+void Tlcd::englischClick() { applyLanguage(true); }
 
 void Tlcd::applyLanguage(bool english)
 {

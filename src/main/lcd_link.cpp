@@ -17,10 +17,7 @@ namespace {
 
 constexpr int kRetryLimit = 15;
 
-std::string latin1(const QLineEdit* field)
-{
-    return field->text().toLatin1().toStdString();
-}
+std::string latin1(const QLineEdit* field) { return field->text().toLatin1().toStdString(); }
 
 }  // namespace
 
@@ -63,15 +60,9 @@ void Tlcd::port_oeffnen()
     port_handle.open(port_name.toStdString());
 }
 
-void Tlcd::port_schliessen()
-{
-    port_handle.close();
-}
+void Tlcd::port_schliessen() { port_handle.close(); }
 
-Bytes Tlcd::sende_empfange(const Bytes& request)
-{
-    return port_handle.exchange(request);
-}
+Bytes Tlcd::sende_empfange(const Bytes& request) { return port_handle.exchange(request); }
 
 Bytes Tlcd::sende_empfange_direkt(const Bytes& request)
 {
@@ -97,10 +88,7 @@ void Tlcd::Timer1Timer()
     showStatus(kCommunicationFailing, TextColour::Red);
 }
 
-void Tlcd::sendestring()
-{
-    sende_empfange_direkt(textTestMessage(latin1(ui->fehler4)));
-}
+void Tlcd::sendestring() { sende_empfange_direkt(textTestMessage(latin1(ui->fehler4))); }
 
 void Tlcd::sendefehler()
 {

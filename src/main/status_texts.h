@@ -6,15 +6,18 @@
 
 namespace ro400 {
 
-inline constexpr BilingualText kLineMonitorIntegrated{"Line Monitor integriert", "line monitor integrated"};
+inline constexpr BilingualText kLineMonitorIntegrated{"Line Monitor integriert",
+                                                      "line monitor integrated"};
 inline constexpr BilingualText kWithoutLineMonitor{"ohne Line Monitor", "without line monitor"};
 // An opened file says whether the supply had one.
 inline constexpr BilingualText kLineMonitorNotIntegrated{"Line Monitor nicht integriert",
                                                          "line monitor not integrated"};
 inline constexpr BilingualText kFillAllFields{"Bitte alle Felder korrekt ausfüllen",
                                               "all labels fill correctly, please"};
-inline constexpr BilingualText kTransmissionSuccessful{"Übertragung erfolgreich!", "transmission successful"};
-inline constexpr BilingualText kCommunicationFailing{"Kommunikation fehlgeschlagen!", "communication failing"};
+inline constexpr BilingualText kTransmissionSuccessful{"Übertragung erfolgreich!",
+                                                       "transmission successful"};
+inline constexpr BilingualText kCommunicationFailing{"Kommunikation fehlgeschlagen!",
+                                                     "communication failing"};
 inline constexpr BilingualText kIncorrectFile{"Datei fehlerhaft!", "incorrect file"};
 inline constexpr BilingualText kSystem400{"400 Volt System", "400 volt system"};
 inline constexpr BilingualText kSystem500{"500 Volt System", "500 volt system"};

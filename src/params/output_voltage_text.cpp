@@ -18,9 +18,6 @@ std::string outputVoltageText(int position)
     return number + " Vdc";
 }
 
-std::string wholeVoltsText(int volts)
-{
-    return std::to_string(volts) + " Vdc";
-}
+std::string wholeVoltsText(int volts) { return std::to_string(volts) + " Vdc"; }
 
 }  // namespace ro400

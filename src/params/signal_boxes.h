@@ -23,8 +23,8 @@ struct SignalBox {
     int row;                // matrix row 1..13 (f1..f13)
     bool port4;             // false: Port1 column, true: Port4 column
     SignalByte byte;
-    std::uint8_t mask;      // bit group; a box is ticked when any bit is set
-    bool lineMonitorRow;    // enabled only on supplies with a line monitor
+    std::uint8_t mask;    // bit group; a box is ticked when any bit is set
+    bool lineMonitorRow;  // enabled only on supplies with a line monitor
 };
 
 inline constexpr int kSignalBoxCount = 26;

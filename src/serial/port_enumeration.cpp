@@ -10,7 +10,8 @@ std::vector<std::pair<std::string, std::string>> physicalPaths(const std::string
 {
     std::vector<std::pair<std::string, std::string>> paths;
     const QDir dir(QString::fromStdString(byPathDir));
-    for (const QFileInfo& link : dir.entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+    for (const QFileInfo& link :
+         dir.entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
         const QString device = link.canonicalFilePath();
         if (!device.isEmpty())
             paths.emplace_back(device.toStdString(), link.fileName().toStdString());

@@ -15,8 +15,8 @@ namespace {
 const std::string& lockDirectory()
 {
     static const std::string dir = [] {
-        for (const char* d : {"/var/lock", "/etc/locks", "/var/spool/locks", "/var/spool/uucp", "/tmp",
-                              "/var/tmp", "/var/lock/lockdev", "/run/lock"}) {
+        for (const char* d : {"/var/lock", "/etc/locks", "/var/spool/locks", "/var/spool/uucp",
+                              "/tmp", "/var/tmp", "/var/lock/lockdev", "/run/lock"}) {
             if (::access(d, R_OK | W_OK) == 0)
                 return std::string(d);
         }
@@ -97,7 +97,8 @@ bool PortLock::acquire(const std::string& devicePath)
             // and a sync would cost milliseconds on every exchange.
             ::flock(fd, LOCK_EX | LOCK_NB);
             const std::string content = lockContent();
-            if (::write(fd, content.data(), content.size()) != static_cast<ssize_t>(content.size())) {
+            if (::write(fd, content.data(), content.size())
+                != static_cast<ssize_t>(content.size())) {
                 ::close(fd);
                 ::unlink(path.c_str());
                 return false;

@@ -98,10 +98,7 @@ bool numberedBefore(const PortDescription& a, const PortDescription& b)
     return naturalLess(a.device, b.device);
 }
 
-bool startsWith(const std::string& text, const char* prefix)
-{
-    return text.rfind(prefix, 0) == 0;
-}
+bool startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
 }  // namespace
 

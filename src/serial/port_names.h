@@ -39,7 +39,7 @@ enum class PortKind {
 
 // A serial port found on the machine.
 struct PortDescription {
-    std::string device;        // "/dev/ttyUSB0"
+    std::string device;  // "/dev/ttyUSB0"
     PortKind kind = PortKind::Other;
     std::string physicalPath;  // its name in /dev/serial/by-path; empty when unknown
     std::string description;   // "FT232R USB UART"; may be empty

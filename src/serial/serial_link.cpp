@@ -32,7 +32,8 @@ Nanoseconds now()
 short waitFor(int fd, short events, Nanoseconds left)
 {
     pollfd p{fd, events, 0};
-    const timespec timeout{static_cast<time_t>(left / 1'000'000'000), static_cast<long>(left % 1'000'000'000)};
+    const timespec timeout{static_cast<time_t>(left / 1'000'000'000),
+                           static_cast<long>(left % 1'000'000'000)};
     const int ready = ::ppoll(&p, 1, &timeout, nullptr);
     if (ready < 0)
         return errno == EINTR ? 0 : POLLERR;
@@ -76,7 +77,8 @@ bool SerialLink::open(const std::string& devicePath)
         return false;
     // Non-blocking: a line without carrier must not hold up the open.
     fd_ = ::open(devicePath.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd_ < 0 || ::flock(fd_, LOCK_EX | LOCK_NB) != 0 || ::ioctl(fd_, TIOCEXCL) != 0 || !setLine(fd_)) {
+    if (fd_ < 0 || ::flock(fd_, LOCK_EX | LOCK_NB) != 0 || ::ioctl(fd_, TIOCEXCL) != 0
+        || !setLine(fd_)) {
         close();
         return false;
     }

@@ -22,14 +22,9 @@ std::string digitField(const std::string& text, std::size_t maxLength)
 void addLimit(std::vector<FieldVerdict>& verdicts, CheckedField field, LimitVerdict verdict)
 {
     switch (verdict) {
-    case LimitVerdict::NotChecked:
-        break;
-    case LimitVerdict::Accepted:
-        verdicts.push_back({field, MarkAction::Hide, false});
-        break;
-    case LimitVerdict::Refused:
-        verdicts.push_back({field, MarkAction::EmptyAndShow, true});
-        break;
+    case LimitVerdict::NotChecked: break;
+    case LimitVerdict::Accepted: verdicts.push_back({field, MarkAction::Hide, false}); break;
+    case LimitVerdict::Refused: verdicts.push_back({field, MarkAction::EmptyAndShow, true}); break;
     }
 }
 
@@ -48,8 +43,8 @@ std::vector<FieldVerdict> completeCheck(const ConfigSnapshot& c, int voltageSyst
     const std::string uab = digitField(c.uab, 3);
 
     std::vector<FieldVerdict> verdicts;
-    verdicts.push_back({CheckedField::Bst, bst.empty() ? MarkAction::Show : MarkAction::Keep,
-                        bst.empty()});
+    verdicts.push_back(
+        {CheckedField::Bst, bst.empty() ? MarkAction::Show : MarkAction::Keep, bst.empty()});
     if (pgoodAcceptedAtSend(pgood))
         verdicts.push_back({CheckedField::Pgood, MarkAction::Hide, false});
     else
@@ -70,10 +65,8 @@ std::vector<FieldVerdict> completeCheck(const ConfigSnapshot& c, int voltageSyst
         break;
     }
     if (lineMonitorPresent) {
-        addLimit(verdicts, CheckedField::Umin,
-                 uminAtSend(digitField(c.umin, 3), voltageSystem));
-        addLimit(verdicts, CheckedField::Umax,
-                 umaxAtSend(digitField(c.umax, 3), voltageSystem));
+        addLimit(verdicts, CheckedField::Umin, uminAtSend(digitField(c.umin, 3), voltageSystem));
+        addLimit(verdicts, CheckedField::Umax, umaxAtSend(digitField(c.umax, 3), voltageSystem));
     }
     return verdicts;
 }
@@ -118,8 +111,8 @@ std::string fieldText(const ConfigSnapshot& c, CheckedField field)
     switch (field) {
     case CheckedField::Bst: return c.bst;
     case CheckedField::Pgood: return c.pgood;
-    case CheckedField::Fus: return c.fusIndex == 0 || c.fusIndex == 1 ? std::to_string(c.fusIndex)
-                                                                      : "nothing selected";
+    case CheckedField::Fus:
+        return c.fusIndex == 0 || c.fusIndex == 1 ? std::to_string(c.fusIndex) : "nothing selected";
     case CheckedField::Uab: return c.uab;
     case CheckedField::Umin: return c.umin;
     case CheckedField::Umax: return c.umax;

@@ -16,7 +16,14 @@
 
 namespace ro400::session {
 
-enum class CheckedField { Bst, Pgood, Fus, Uab, Umin, Umax };
+enum class CheckedField {
+    Bst,
+    Pgood,
+    Fus,
+    Uab,
+    Umin,
+    Umax
+};
 
 enum class MarkAction {
     Keep,          // mark and text stay as they are

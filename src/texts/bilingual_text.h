@@ -7,8 +7,7 @@
 
 namespace ro400 {
 
-template <typename Text>
-struct Bilingual {
+template <typename Text> struct Bilingual {
     Text german;
     Text english;
 

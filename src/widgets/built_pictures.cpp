@@ -41,7 +41,8 @@ QPixmap builtPicture(const BuiltPicture& picture, const std::function<QPixmap()>
     // which must outlive the unpacked resource.
     QImage image(picture.width, picture.height, picture.format);
     for (int y = 0; y < picture.height; ++y)
-        std::memcpy(image.scanLine(y), pixels.constData() + qsizetype(y) * picture.width * 4, picture.width * 4);
+        std::memcpy(image.scanLine(y), pixels.constData() + qsizetype(y) * picture.width * 4,
+                    picture.width * 4);
     return QPixmap::fromImage(std::move(image));
 }
 

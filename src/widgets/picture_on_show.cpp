@@ -9,7 +9,8 @@ namespace {
 
 class PictureOnShow : public QObject {
 public:
-    PictureOnShow(QLabel* label, std::function<QPixmap()> draw) : QObject(label), draw_(std::move(draw))
+    PictureOnShow(QLabel* label, std::function<QPixmap()> draw)
+        : QObject(label), draw_(std::move(draw))
     {
         label->installEventFilter(this);
     }

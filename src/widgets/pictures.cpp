@@ -45,7 +45,8 @@ QPixmap drawBanner(int width, int height)
     title.setPixelSize(height * 36 / 129);
     p.setFont(title);
     p.setPen(Qt::white);
-    p.drawText(QRect(24, height / 8, width - 48, height / 2), Qt::AlignLeft | Qt::AlignVCenter, "RO400");
+    p.drawText(QRect(24, height / 8, width - 48, height / 2), Qt::AlignLeft | Qt::AlignVCenter,
+               "RO400");
     QFont sub("DejaVu Sans");
     sub.setPixelSize(height * 14 / 129);
     p.setFont(sub);

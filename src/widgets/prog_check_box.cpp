@@ -1,9 +1,6 @@
 #include "widgets/prog_check_box.h"
 
-ProgCheckBox::ProgCheckBox(QWidget* parent) : QCheckBox(parent)
-{
-    setGrey();
-}
+ProgCheckBox::ProgCheckBox(QWidget* parent) : QCheckBox(parent) { setGrey(); }
 
 void ProgCheckBox::setGrey()
 {

@@ -20,7 +20,9 @@ namespace {
 bool isOwnWindow(const char* context)
 {
     static constexpr std::string_view kOwnWindows[] = {"Tlcd", "TInfo", "Tanleitung"};
-    return context && std::find(std::begin(kOwnWindows), std::end(kOwnWindows), context) != std::end(kOwnWindows);
+    return context
+           && std::find(std::begin(kOwnWindows), std::end(kOwnWindows), context)
+                  != std::end(kOwnWindows);
 }
 
 // Qt's German translations, read from their file at the first text Qt asks

@@ -15,7 +15,8 @@ namespace {
 // undo step for them.
 class TypingLimitValidator : public QValidator {
 public:
-    TypingLimitValidator(QLineEdit* field, int length) : QValidator(field), field_(field), length_(length)
+    TypingLimitValidator(QLineEdit* field, int length)
+        : QValidator(field), field_(field), length_(length)
     {
         remember();
         // The state before an edit: what the edit replaced and where.

@@ -80,8 +80,10 @@ std::vector<Field> configFields(const ConfigView& view)
         {"fus (over-current behaviour)", fusValue(c.fusIndex)},
         // An empty switch-off time goes to the supply as 0.
         {"uab (over-current switch-off time)", number(c.uab, " s", true)},
-        {"umin (lower input-voltage limit)", view.hasLimits ? number(c.umin, " V", false) : kNotHeld},
-        {"umax (upper input-voltage limit)", view.hasLimits ? number(c.umax, " V", false) : kNotHeld},
+        {"umin (lower input-voltage limit)",
+         view.hasLimits ? number(c.umin, " V", false) : kNotHeld},
+        {"umax (upper input-voltage limit)",
+         view.hasLimits ? number(c.umax, " V", false) : kNotHeld},
         {"prog (programming allowed)", c.prog == Tick::Ticked ? "yes" : "no"},
         {"output voltage set point", view.hasSetPoint ? setPointValue(c.trackBar) : kNotHeld},
     };

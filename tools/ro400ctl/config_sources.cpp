@@ -1,6 +1,5 @@
 #include "tools/ro400ctl/config_sources.h"
 
-
 #include "main/config_file.h"
 #include "main/config_file_reader.h"
 #include "session/atomic_file.h"
@@ -58,12 +57,13 @@ Outcome readConfigView(const std::string& path, ConfigView& view)
     const DecodedConfigFile d = decodeConfigLines(read.lines, DecodeContext{});
     if (!d.frameCorrect)
         return Outcome::failure(
-            kExitUsage, path + " is not a configuration file: it must have the lines \"config\", "
-                            "the 35 field characters, the 20 signal characters and \""
+            kExitUsage, path
+                            + " is not a configuration file: it must have the lines \"config\", "
+                              "the 35 field characters, the 20 signal characters and \""
                             + std::string(kConfigMarkerLine) + "\"");
     if (!d.correct)
-        return Outcome::failure(kExitUsage, "incorrect file " + path + ": cannot read "
-                                                + undecodedParts(d));
+        return Outcome::failure(kExitUsage,
+                                "incorrect file " + path + ": cannot read " + undecodedParts(d));
 
     const ConfigSnapshot c = snapshotFromCorrectFile(d);
     view.config = c;

@@ -75,9 +75,10 @@ Outcome runLoad(const CtlOptions& options, SupplyExchanges& exchanges, std::ostr
     const auto verdicts =
         session::completeCheck(view.config, exchanges.voltageSystem(), loaded.state.lineMonitor);
     if (!session::passes(verdicts))
-        return Outcome::failure(kExitRefused, "the supply holds a configuration that cannot be saved: "
-                                                  + problemsMessage(view.config, verdicts, exchanges.voltageSystem())
-                                                  + "; no file written");
+        return Outcome::failure(
+            kExitRefused, "the supply holds a configuration that cannot be saved: "
+                              + problemsMessage(view.config, verdicts, exchanges.voltageSystem())
+                              + "; no file written");
     const std::string text = configFileText(encodeConfigLines(view.config));
     json["config_file"] = jsonText(text);
     json["file"] = options.output.empty() ? QJsonValue::Null : jsonText(options.output);
@@ -99,8 +100,9 @@ Outcome runSend(const CtlOptions& options, SupplyExchanges& exchanges, std::ostr
     if (const auto verdicts = session::completeCheck(file.config, options.voltageSystem,
                                                      file.config.lineMonitorPresent);
         !session::passes(verdicts))
-        return Outcome::failure(kExitUsage, path + ": " + problemsMessage(file.config, verdicts, options.voltageSystem)
-                                                + "; nothing was sent");
+        return Outcome::failure(
+            kExitUsage, path + ": " + problemsMessage(file.config, verdicts, options.voltageSystem)
+                            + "; nothing was sent");
 
     session::IdentificationEffect identified;
     if (Outcome o = exchanges.send(file.config, identified); !o.ok())
@@ -125,9 +127,10 @@ Outcome runSend(const CtlOptions& options, SupplyExchanges& exchanges, std::ostr
     expected.hasSetPoint = actual.hasSetPoint;
     const auto differences = differingFields(expected, actual);
     if (!differences.empty())
-        return Outcome::failure(kExitRefused, "verification failed, the supply holds other values "
-                                              "than were sent: "
-                                                  + differencesText(differences, "sent", "read back"));
+        return Outcome::failure(kExitRefused,
+                                "verification failed, the supply holds other values "
+                                "than were sent: "
+                                    + differencesText(differences, "sent", "read back"));
     out << "configuration written and verified\n";
     return Outcome::success();
 }
@@ -190,9 +193,8 @@ Outcome runCommand(const CtlOptions& options, Trace& trace, std::ostream& out, Q
     if (options.command == Command::Diff && options.port.empty())
         return runDiff(options, nullptr, out, json);
 
-    const auto device = resolvePort(options.port, isComName(options.port)
-                                                      ? numberedPorts(options)
-                                                      : std::vector<ComPort>{});
+    const auto device = resolvePort(options.port, isComName(options.port) ? numberedPorts(options)
+                                                                          : std::vector<ComPort>{});
     if (!device)
         return {kExitUsage, "--port " + options.port + ": COM numbers go from 1 to 20"};
     json["port"] = jsonText(*device);

@@ -10,7 +10,15 @@
 
 namespace ro400::ctl {
 
-enum class Command { None, Identify, Load, Send, Diff, Ports, Scan };
+enum class Command {
+    None,
+    Identify,
+    Load,
+    Send,
+    Diff,
+    Ports,
+    Scan
+};
 
 struct CtlOptions {
     Command command = Command::None;
@@ -20,15 +28,15 @@ struct CtlOptions {
     std::string output;              // load -o FILE; empty: standard output
     bool verify = true;              // send: read back and compare
     bool trace = false;
-    bool json = false;               // one JSON object on standard output
-    int voltageSystem = 400;         // --system: what the file's limits are for
-    int retries = 15;                // not an option: tests shorten the retry cycle
+    bool json = false;        // one JSON object on standard output
+    int voltageSystem = 400;  // --system: what the file's limits are for
+    int retries = 15;         // not an option: tests shorten the retry cycle
     // Not an option: where COM numbers come from; tests give the ports
     // the machine would list.
     std::function<std::vector<PortDescription>()> findPorts = presentSerialPorts;
     bool showHelp = false;
     bool showVersion = false;
-    std::string error;               // empty when the command line was understood
+    std::string error;  // empty when the command line was understood
 };
 
 CtlOptions parseCtlOptions(const std::vector<std::string>& args);

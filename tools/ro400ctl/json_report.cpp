@@ -21,10 +21,7 @@ IdentificationFacts identificationFacts(const Identification& id)
     return facts;
 }
 
-QJsonValue jsonText(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
+QJsonValue jsonText(const std::string& text) { return QString::fromStdString(text); }
 
 QJsonValue jsonTextOrNull(const std::string& text)
 {

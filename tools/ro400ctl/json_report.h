@@ -29,8 +29,8 @@ IdentificationFacts identificationFacts(const Identification& id);
 // model, line_monitor, output, mains_system
 void addIdentification(QJsonObject& json, const IdentificationFacts& facts);
 
-QJsonValue jsonText(const std::string& text);         // a string
-QJsonValue jsonTextOrNull(const std::string& text);   // null for "" and "-"
+QJsonValue jsonText(const std::string& text);        // a string
+QJsonValue jsonTextOrNull(const std::string& text);  // null for "" and "-"
 
 // Writes the object with command, ok, status and error added.
 void printJsonReport(std::ostream& out, QJsonObject json, const std::string& command,

@@ -55,7 +55,7 @@ std::string lockHolder(const std::string& devicePath)
 
 PortTrouble diagnosePort(const std::string& devicePath)
 {
-    struct stat st{};
+    struct stat st {};
     if (::stat(devicePath.c_str(), &st) != 0)
         return errno == EACCES ? PortTrouble::PermissionDenied : PortTrouble::Missing;
     if (!S_ISCHR(st.st_mode))
@@ -82,7 +82,7 @@ PortTrouble diagnosePort(const std::string& devicePath)
 PortAccess portAccess(const std::string& devicePath)
 {
     PortAccess access;
-    struct stat st{};
+    struct stat st {};
     if (::stat(devicePath.c_str(), &st) != 0)
         return access;
     access.groupMayUse = (st.st_mode & S_IRGRP) && (st.st_mode & S_IWGRP);
@@ -136,8 +136,7 @@ std::string portTroubleMessage(PortTrouble trouble, const std::string& devicePat
         return "port " + devicePath
                + " has no serial port behind it: check the port name and that the serial "
                  "adapter is plugged in";
-    case PortTrouble::NotATerminal:
-        return devicePath + " is not a serial port";
+    case PortTrouble::NotATerminal: return devicePath + " is not a serial port";
     case PortTrouble::PermissionDenied:
         return permissionMessage(devicePath, portAccess(devicePath));
     case PortTrouble::Held: {

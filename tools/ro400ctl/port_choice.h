@@ -19,11 +19,11 @@ bool isComName(const std::string& value);
 std::optional<std::string> resolvePort(const std::string& value, const std::vector<ComPort>& ports);
 
 enum class PortTrouble {
-    Missing,         // nothing at that path
-    NoHardware,      // a device node without a serial port behind it
-    NotATerminal,    // something that is not a serial port (/dev/null, a file)
+    Missing,       // nothing at that path
+    NoHardware,    // a device node without a serial port behind it
+    NotATerminal,  // something that is not a serial port (/dev/null, a file)
     PermissionDenied,
-    Held,            // another program has it
+    Held,  // another program has it
 };
 
 // Looks at the device after an opening failed: existence, kind, access
@@ -34,9 +34,9 @@ PortTrouble diagnosePort(const std::string& devicePath);
 // What a user may do about a port that refused them, from the device's
 // owner, group and mode and the user's groups.
 struct PortAccess {
-    std::string group;           // name of the device's group ("dialout"), or its number
-    bool groupMayUse = false;    // the group has read and write permission
-    bool userInGroup = false;    // the user database lists the user in that group
+    std::string group;             // name of the device's group ("dialout"), or its number
+    bool groupMayUse = false;      // the group has read and write permission
+    bool userInGroup = false;      // the user database lists the user in that group
     bool sessionHasGroup = false;  // this process already runs with the group
 };
 PortAccess portAccess(const std::string& devicePath);

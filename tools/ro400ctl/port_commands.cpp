@@ -23,10 +23,7 @@ const char* kindName(PortKind kind)
     return "other";
 }
 
-std::string comName(const ComPort& port)
-{
-    return "COM" + std::to_string(port.number);
-}
+std::string comName(const ComPort& port) { return "COM" + std::to_string(port.number); }
 
 // Rows of text in columns two blanks apart; the last column is not padded.
 std::string columns(const std::vector<std::vector<std::string>>& rows)
@@ -40,7 +37,8 @@ std::string columns(const std::vector<std::vector<std::string>>& rows)
     std::string text;
     for (const auto& row : rows) {
         for (std::size_t i = 0; i < row.size(); ++i)
-            text += i + 1 == row.size() ? row[i] : row[i] + std::string(width[i] - row[i].size() + 2, ' ');
+            text += i + 1 == row.size() ? row[i]
+                                        : row[i] + std::string(width[i] - row[i].size() + 2, ' ');
         text += "\n";
     }
     return text;
@@ -93,7 +91,8 @@ Outcome runPorts(const std::vector<ComPort>& ports, std::ostream& out, QJsonObje
     return Outcome::success();
 }
 
-Outcome runScan(const std::vector<ComPort>& ports, Trace& trace, std::ostream& out, QJsonObject& json)
+Outcome runScan(const std::vector<ComPort>& ports, Trace& trace, std::ostream& out,
+                QJsonObject& json)
 {
     std::vector<ScanResult> results;
     for (const ComPort& p : ports)
@@ -137,8 +136,8 @@ Outcome runScan(const std::vector<ComPort>& ports, Trace& trace, std::ostream& o
             out << "\ndid not answer:\n" << columns(silent);
     }
     if (count == 0)
-        return Outcome::failure(kExitNoAnswer, results.empty() ? "no serial port present"
-                                                               : "no supply answered");
+        return Outcome::failure(kExitNoAnswer,
+                                results.empty() ? "no serial port present" : "no supply answered");
     return Outcome::success();
 }
 

@@ -19,6 +19,7 @@ Outcome runPorts(const std::vector<ComPort>& ports, std::ostream& out, QJsonObje
 // the machine or set by --map), one port after the other, and lists what
 // answered and what did not; json gets "ports" and "answered". Fails with
 // kExitNoAnswer when no supply answered.
-Outcome runScan(const std::vector<ComPort>& ports, Trace& trace, std::ostream& out, QJsonObject& json);
+Outcome runScan(const std::vector<ComPort>& ports, Trace& trace, std::ostream& out,
+                QJsonObject& json);
 
 }  // namespace ro400::ctl

@@ -14,8 +14,8 @@ std::string problemsMessage(const ConfigSnapshot& config,
         if (!text.empty())
             text += "; ";
         text += "invalid field " + std::string(session::fieldName(v.field)) + " \""
-                + session::fieldText(config, v.field)
-                + "\": allowed " + session::allowedValues(v.field, voltageSystem);
+                + session::fieldText(config, v.field) + "\": allowed "
+                + session::allowedValues(v.field, voltageSystem);
         limits = limits || v.field == CheckedField::Umin || v.field == CheckedField::Umax;
     }
     if (limits)

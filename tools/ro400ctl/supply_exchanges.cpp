@@ -12,10 +12,7 @@ namespace ro400::ctl {
 
 namespace {
 
-std::string byteCount(std::size_t n)
-{
-    return std::to_string(n) + (n == 1 ? " byte" : " bytes");
-}
+std::string byteCount(std::size_t n) { return std::to_string(n) + (n == 1 ? " byte" : " bytes"); }
 
 }  // namespace
 
@@ -32,8 +29,7 @@ std::optional<std::string> identificationProblem(const Bytes& reply)
         return "incomplete identification answer (" + byteCount(reply.size()) + ")";
     case IdentificationFault::WrongCheck:
         return "wrong check byte in the identification answer: the line is disturbed";
-    case IdentificationFault::NotRo400:
-        break;
+    case IdentificationFault::NotRo400: break;
     }
     return "the device on the port did not answer as an RO400 supply";
 }
@@ -104,7 +100,8 @@ Outcome SupplyExchanges::load(LoadedConfig& loaded)
     });
 }
 
-Outcome SupplyExchanges::send(const ConfigSnapshot& config, session::IdentificationEffect& identified)
+Outcome SupplyExchanges::send(const ConfigSnapshot& config,
+                              session::IdentificationEffect& identified)
 {
     return withRetries([&] {
         Identification id;
@@ -122,18 +119,23 @@ Outcome SupplyExchanges::send(const ConfigSnapshot& config, session::Identificat
                     + std::to_string(before) + " V (nothing was written; give --system "
                     + std::to_string(id.reportedSystem) + " for a file made for that system)");
         // The identified line monitor and mains system decide the limit checks.
-        const auto verdicts = session::completeCheck(config, voltageSystem_, identified.lineMonitor);
+        const auto verdicts =
+            session::completeCheck(config, voltageSystem_, identified.lineMonitor);
         if (!session::passes(verdicts))
-            return Attempt::stop(kExitUsage, problemsMessage(config, verdicts, voltageSystem_)
-                                                 + " (for the connected supply; nothing was written)");
-        const WriteMessage message = encodeWriteMessage(config, voltageSystem_, identified.lineMonitor);
+            return Attempt::stop(kExitUsage,
+                                 problemsMessage(config, verdicts, voltageSystem_)
+                                     + " (for the connected supply; nothing was written)");
+        const WriteMessage message =
+            encodeWriteMessage(config, voltageSystem_, identified.lineMonitor);
         const Bytes reply = line_.exchange(Bytes(message.begin(), message.end()));
         if (reply.empty())
-            return Attempt::again(kExitNoAnswer, "the supply did not acknowledge the configuration");
+            return Attempt::again(kExitNoAnswer,
+                                  "the supply did not acknowledge the configuration");
         if (!isWriteAcknowledged(reply))
-            return Attempt::again(kExitRefused, "the supply refused the configuration (answer "
-                                                    + hexText(Bytes(reply.begin(), reply.begin() + 1))
-                                                    + " instead of 01)");
+            return Attempt::again(kExitRefused,
+                                  "the supply refused the configuration (answer "
+                                      + hexText(Bytes(reply.begin(), reply.begin() + 1))
+                                      + " instead of 01)");
         return Attempt::done();
     });
 }

@@ -25,8 +25,14 @@ struct Attempt {
     bool retry = false;
 
     static Attempt done() { return {}; }
-    static Attempt again(int status, std::string message) { return {{status, std::move(message)}, true}; }
-    static Attempt stop(int status, std::string message) { return {{status, std::move(message)}, false}; }
+    static Attempt again(int status, std::string message)
+    {
+        return {{status, std::move(message)}, true};
+    }
+    static Attempt stop(int status, std::string message)
+    {
+        return {{status, std::move(message)}, false};
+    }
 };
 
 struct LoadedConfig {
