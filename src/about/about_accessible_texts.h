@@ -20,6 +20,6 @@ inline constexpr std::array<ControlText, 2> kAboutAccessibleDescriptions{{
 }};
 
 inline constexpr AccessibleTexts kAboutAccessibleTexts{
-    {}, {"", "", "", ""}, {}, kAboutAccessibleNames, kAboutAccessibleDescriptions};
+    {}, {"", "", "", ""}, {}, kAboutAccessibleNames, kAboutAccessibleDescriptions, {}};
 
 }  // namespace ro400

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "widgets/accessible_names.h"
+#include "widgets/panel_accessible_texts.h"
 
 namespace ro400 {
 
@@ -24,35 +24,12 @@ inline constexpr std::array<CaptionedControl, 8> kInstructionCaptionedFields{{
 inline constexpr std::array<std::string_view, 4> kInstructionPortHeadings{"Port1_a", "StaticText2",
                                                                           "StaticText1", "Port4_a"};
 
-inline constexpr std::array<MatrixRow, 13> kInstructionMatrix{{
-    {"f1_a", {"portx_01", "CheckBox2", "CheckBox1", "portx_80"}},
-    {"f2_a", {"port1_byte2_40", "CheckBox4", "CheckBox3", "port2_byte2_40"}},
-    {"f3_a", {"port1_byte2_20", "CheckBox6", "CheckBox5", "port2_byte2_20"}},
-    {"f4_a", {"port1_byte2_08", "CheckBox8", "CheckBox7", "port2_byte2_08"}},
-    {"f5_a", {"port1_byte1_01", "CheckBox10", "CheckBox9", "port2_byte1_01"}},
-    {"f6_a", {"port1_byte1_08", "CheckBox12", "CheckBox11", "port2_byte1_08"}},
-    {"f7_a", {"port1_byte1_40", "CheckBox14", "CheckBox13", "port2_byte1_40"}},
-    {"f8_a", {"port1_byte1_80", "CheckBox16", "CheckBox15", "port2_byte1_80"}},
-    {"f9_a", {"portx_02", "CheckBox24", "CheckBox23", "portx_04"}},
-    {"f10_a", {"port1_byte2_01", "CheckBox18", "CheckBox17", "port2_byte2_01"}},
-    {"f11_a", {"port1_byte2_80", "CheckBox20", "CheckBox19", "port2_byte2_80"}},
-    {"f12_a", {"port1_byte2_10", "CheckBox22", "CheckBox21", "port2_byte2_10"}},
-    {"f13_a", {"spg1", "CheckBox26", "CheckBox25", "spg4"}},
-}};
+inline constexpr auto kInstructionMatrix =
+    panelMatrix({"f1_a", "f2_a", "f3_a", "f4_a", "f5_a", "f6_a", "f7_a", "f8_a", "f9_a", "f10_a",
+                 "f11_a", "f12_a", "f13_a"});
 
-inline constexpr std::array<ControlText, 7> kInstructionAccessibleNames{{
+inline constexpr std::array<ControlText, 1> kInstructionAccessibleNames{{
     {"Image1", "RO400-Banner", "RO400 banner"},
-    {"bst_warnung", "Betriebsstundensignalgeber: ungültiger Wert",
-     "Maintenance interval: invalid value"},
-    {"pgood_warnung", "Power Good Schwellwert: ungültiger Wert",
-     "Power good threshold: invalid value"},
-    {"fus0_warnung", "Überstromverhalten: keine Auswahl", "Over-current mode: nothing selected"},
-    {"fus_warnung", "Überstromabschaltzeit: ungültiger Wert",
-     "Over-current switch off time: invalid value"},
-    {"umin_warnung", "Minimale Eingangsspannung: ungültiger Wert",
-     "Min. input voltage threshold: invalid value"},
-    {"umax_warnung", "Maximale Eingangsspannung: ungültiger Wert",
-     "Max. input voltage threshold: invalid value"},
 }};
 
 // The six fields with hints are described by them. The area at the top
@@ -63,7 +40,7 @@ inline constexpr std::array<ControlText, 1> kInstructionAccessibleDescriptions{{
 }};
 
 inline constexpr AccessibleTexts kInstructionAccessibleTexts{
-    kInstructionCaptionedFields, kInstructionPortHeadings, kInstructionMatrix,
-    kInstructionAccessibleNames, kInstructionAccessibleDescriptions};
+    kInstructionCaptionedFields, kInstructionPortHeadings,           kInstructionMatrix,
+    kInstructionAccessibleNames, kInstructionAccessibleDescriptions, kWarningMarkNames};
 
 }  // namespace ro400

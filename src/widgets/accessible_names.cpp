@@ -76,8 +76,9 @@ void applyAccessibleTexts(QWidget* window, const AccessibleTexts& texts, bool en
             setName(controls[row.boxes[port]], headings[port] + caption);
     }
 
-    for (const ControlText& name : texts.names)
-        setName(controls[name.control], fromUtf8(name.in(english)));
+    for (const auto& table : {texts.names, texts.warningMarks})
+        for (const ControlText& name : table)
+            setName(controls[name.control], fromUtf8(name.in(english)));
     for (const ControlText& description : texts.descriptions) {
         if (QWidget* control = controls[description.control])
             control->setAccessibleDescription(fromUtf8(description.in(english)));

@@ -34,6 +34,7 @@ struct AccessibleTexts {
     std::span<const MatrixRow> matrix;
     std::span<const ControlText> names;  // texts for screen readers, both languages
     std::span<const ControlText> descriptions;
+    std::span<const ControlText> warningMarks;
 };
 
 // Sets the accessible names and descriptions of the window's controls.
