@@ -9,8 +9,8 @@
 #include <unistd.h>
 
 #include "fuzz/fuzz_check.h"
-#include "main/config_file.h"
-#include "main/config_file_reader.h"
+#include "configfile/config_file.h"
+#include "disk/config_file_reader.h"
 
 using namespace ro400;
 

@@ -11,7 +11,7 @@
 
 #include "tools/ro400ctl/ctl_commands.h"
 #include "tools/ro400ctl/exit_status.h"
-#include "main/config_file.h"
+#include "configfile/config_file.h"
 #include "sim/pty_server.h"
 
 struct CtlRun {

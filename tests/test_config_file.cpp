@@ -2,7 +2,7 @@
 // opening applies for a set of lines, and encode/decode round trips.
 #include <QtTest>
 
-#include "main/config_file.h"
+#include "configfile/config_file.h"
 #include "params/send_checks.h"
 
 using namespace ro400;

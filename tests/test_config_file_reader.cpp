@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <sys/stat.h>
 
-#include "main/config_file_reader.h"
+#include "disk/config_file_reader.h"
 
 using namespace ro400;
 

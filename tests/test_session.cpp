@@ -12,13 +12,14 @@
 #include "device/readout.h"
 #include "tests/file_size_limit.h"
 #include "tests/hex_bytes.h"
-#include "session/atomic_file.h"
+#include "disk/atomic_file.h"
 #include "session/complete_check.h"
 #include "session/identification_effect.h"
 #include "session/readout_snapshot.h"
 
 using namespace ro400;
 using namespace ro400::session;
+using ro400::disk::writeFileAtomically;
 
 Q_DECLARE_METATYPE(std::vector<ro400::session::FieldVerdict>)
 

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <iostream>
 
-#include "about/program_version.h"
+#include "version/program_version.h"
 #include "app/command_line.h"
 #include "app/program_windows.h"
 #include "serial/port_enumeration.h"

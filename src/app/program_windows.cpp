@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "about/program_version.h"
+#include "version/program_version.h"
 #include "main/language_texts.h"
 #include "widgets/built_pictures.h"
 

@@ -13,7 +13,7 @@
 #include <exception>
 
 #include "about/info.h"
-#include "about/program_version.h"
+#include "version/program_version.h"
 #include "instructions/anleitung.h"
 #include "main/language_texts.h"
 #include "main/runtime_flags.h"

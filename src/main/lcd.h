@@ -20,7 +20,7 @@
 #include <memory>
 #include <vector>
 
-#include "main/config_file.h"
+#include "configfile/config_file.h"
 #include "params/config_snapshot.h"
 #include "session/complete_check.h"
 #include "session/identification_effect.h"

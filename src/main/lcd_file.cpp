@@ -9,12 +9,12 @@
 #include <QLineEdit>
 #include <optional>
 
-#include "main/config_file.h"
-#include "main/config_file_reader.h"
+#include "configfile/config_file.h"
+#include "disk/config_file_reader.h"
 #include "main/language_texts.h"
 #include "main/lcd.h"
 #include "main/status_texts.h"
-#include "session/atomic_file.h"
+#include "disk/atomic_file.h"
 #include "widgets/prog_check_box.h"
 #include "widgets/track_bar.h"
 #include "ui_lcd.h"
@@ -72,7 +72,7 @@ void Tlcd::saveFile(const QString& path)
 {
     const std::string text = configFileText(encodeConfigLines(snapshot()));
     if (const auto error =
-            session::writeFileAtomically(QFile::encodeName(path).toStdString(), text))
+            disk::writeFileAtomically(QFile::encodeName(path).toStdString(), text))
         reportError(QString::fromStdString(*error));
 }
 

@@ -1,8 +1,8 @@
 #include "tools/ro400ctl/config_sources.h"
 
-#include "main/config_file.h"
-#include "main/config_file_reader.h"
-#include "session/atomic_file.h"
+#include "configfile/config_file.h"
+#include "disk/config_file_reader.h"
+#include "disk/atomic_file.h"
 #include "session/readout_snapshot.h"
 
 namespace ro400::ctl {
@@ -74,7 +74,7 @@ Outcome readConfigView(const std::string& path, ConfigView& view)
 
 Outcome writeConfigFile(const std::string& path, const std::string& text)
 {
-    if (const auto error = session::writeFileAtomically(path, text))
+    if (const auto error = disk::writeFileAtomically(path, text))
         return Outcome::failure(kExitUsage, "cannot write " + path + ": " + *error);
     return Outcome::success();
 }

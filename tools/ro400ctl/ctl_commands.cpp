@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <sstream>
 
-#include "about/program_version.h"
+#include "version/program_version.h"
 #include "tools/ro400ctl/config_sources.h"
 #include "tools/ro400ctl/json_report.h"
 #include "tools/ro400ctl/port_commands.h"
-#include "main/config_file.h"
+#include "configfile/config_file.h"
 #include "tools/ro400ctl/port_choice.h"
 #include "tools/ro400ctl/problems_message.h"
 #include "session/complete_check.h"

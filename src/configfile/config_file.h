@@ -82,4 +82,10 @@ SignalByteTicks ticksForSignalByte(SignalByte which, std::uint8_t value);
 // in the track bar's range 210..290 as the track bar keeps it.
 ConfigSnapshot snapshotFromCorrectFile(const DecodedConfigFile& file);
 
+// A file's bytes as its four lines. Lines end at LF; a CR right before the
+// LF is not part of the line; a line is cut at kConfigLineBound bytes. Lines
+// after the fourth are ignored, missing lines are empty.
+inline constexpr std::size_t kConfigLineBound = 4096;
+ConfigFileLines splitConfigLines(std::string_view data);
+
 }  // namespace ro400

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-namespace ro400::session {
+namespace ro400::disk {
 
 // path in the file system's encoding (UTF-8 on Debian). Returns the
 // system's error text when the file could not be written.
 std::optional<std::string> writeFileAtomically(const std::string& path, std::string_view text);
 
-}  // namespace ro400::session
+}  // namespace ro400::disk

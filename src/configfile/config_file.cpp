@@ -1,4 +1,4 @@
-#include "main/config_file.h"
+#include "configfile/config_file.h"
 
 #include <algorithm>
 
@@ -217,6 +217,31 @@ ConfigSnapshot snapshotFromCorrectFile(const DecodedConfigFile& d)
             c.spgEnabled = *t.spgEnabled;
     }
     return c;
+}
+
+ConfigFileLines splitConfigLines(std::string_view data)
+{
+    ConfigFileLines lines;
+    std::size_t index = 0;
+    std::size_t seen = 0;  // characters of the current line, stored or cut
+    char previous = 0;
+    for (char c : data) {
+        std::string& line = lines[index];
+        if (c == '\n') {
+            // Drop the CR before the LF, but only when it was stored.
+            if (previous == '\r' && seen <= kConfigLineBound)
+                line.pop_back();
+            if (++index == lines.size())
+                break;
+            seen = 0;
+            previous = 0;
+            continue;
+        }
+        if (seen++ < kConfigLineBound)
+            line += c;
+        previous = c;
+    }
+    return lines;
 }
 
 }  // namespace ro400

@@ -1,7 +1,7 @@
 #pragma once
 // Reads the first four lines of a configuration file without trusting its
 // size or content: at most kConfigReadBound bytes are read, each line is cut
-// at kConfigLineBound bytes, and anything but a regular file is refused, so
+// at kConfigLineBound bytes (splitConfigLines), and anything but a regular file is refused, so
 // a huge, binary or special file (FIFO, device) neither floods memory nor
 // blocks the window.
 
@@ -9,16 +9,11 @@
 #include <string>
 #include <string_view>
 
-#include "main/config_file.h"
+#include "configfile/config_file.h"
 
 namespace ro400 {
 
-inline constexpr std::size_t kConfigLineBound = 4096;
 inline constexpr std::size_t kConfigReadBound = 64 * 1024;
-
-// Lines end at LF; a CR right before the LF is not part of the line. Lines
-// after the fourth are ignored, missing lines are empty.
-ConfigFileLines splitConfigLines(std::string_view data);
 
 struct ConfigFileRead {
     bool ok = false;

@@ -1,4 +1,4 @@
-#include "main/config_file_reader.h"
+#include "disk/config_file_reader.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -19,31 +19,6 @@ long countLineFeeds(const char* data, std::size_t size)
 }
 
 }  // namespace
-
-ConfigFileLines splitConfigLines(std::string_view data)
-{
-    ConfigFileLines lines;
-    std::size_t index = 0;
-    std::size_t seen = 0;  // characters of the current line, stored or cut
-    char previous = 0;
-    for (char c : data) {
-        std::string& line = lines[index];
-        if (c == '\n') {
-            // Drop the CR before the LF, but only when it was stored.
-            if (previous == '\r' && seen <= kConfigLineBound)
-                line.pop_back();
-            if (++index == lines.size())
-                break;
-            seen = 0;
-            previous = 0;
-            continue;
-        }
-        if (seen++ < kConfigLineBound)
-            line += c;
-        previous = c;
-    }
-    return lines;
-}
 
 ConfigFileRead readConfigFile(const std::string& path)
 {

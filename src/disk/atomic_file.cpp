@@ -1,0 +1,68 @@
+#include "disk/atomic_file.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace ro400::disk {
+
+namespace {
+
+// A link is followed, so the file it names is replaced and the link stays.
+std::string resolvedTarget(const std::string& path)
+{
+    struct stat st{};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return path;
+    char resolved[PATH_MAX];
+    return ::realpath(path.c_str(), resolved) ? std::string(resolved) : path;
+}
+
+std::string systemError(int error) { return std::strerror(error); }
+
+}  // namespace
+
+std::optional<std::string> writeFileAtomically(const std::string& path, std::string_view text)
+{
+    // Written beside the target under a name of its own and renamed over it
+    // only when complete and on the disk. Every short write is continued
+    // until the system names its error, so a cut file is never committed.
+    const std::string target = resolvedTarget(path);
+    std::string temporary = target + ".XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0)
+        return systemError(errno);
+
+    // The file keeps the permissions it had; a new one gets the usual ones.
+    struct stat existing{};
+    const mode_t umaskNow = ::umask(0);
+    ::umask(umaskNow);
+    const mode_t mode =
+        ::stat(target.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : (0666 & ~umaskNow);
+    int error = ::fchmod(fd, mode) == 0 ? 0 : errno;
+
+    for (std::size_t done = 0; error == 0 && done < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n > 0)
+            done += std::size_t(n);
+        else if (n < 0 && errno != EINTR)
+            error = errno;
+    }
+    if (error == 0 && ::fsync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0)
+        error = errno;
+    if (error != 0) {
+        ::unlink(temporary.c_str());
+        return systemError(error);
+    }
+    return std::nullopt;
+}
+
+}  // namespace ro400::disk

@@ -1,0 +1,121 @@
+#pragma once
+// The exchanges with a supply, once for every front end: the identification
+// that opens every road, then the read-out (Load) or the configuration
+// message and its acknowledgement (Send); the read bounds of every request;
+// the retry cycle. Driven by events (a command, bytes arrived, a deadline
+// passed, a tick of the retry cycle) and the clock it is given; it never
+// blocks or sleeps. What depends on the front end's state (which port, what
+// an identification sets up, whether a Send may go on, what the read-out
+// fills in) is asked of its RoadClient at the point where the road needs it.
+
+#include <optional>
+#include <string>
+
+#include "device/bytes.h"
+#include "device/identification.h"
+#include "exchange/clock.h"
+#include "exchange/link_bounds.h"
+#include "exchange/transport.h"
+
+namespace ro400::exchange {
+
+enum class Road {
+    Identify,  // the identification alone (ro400ctl identify, presence polls)
+    Load,      // identification, then the read-out
+    Send,      // identification, then the configuration message
+};
+
+// What follows an accepted identification.
+struct NextStep {
+    enum class Kind {
+        ReadOut,  // ask for the read-out
+        Write,    // write `message` and wait for its acknowledgement
+        Done,     // the road succeeded here: the retry cycle stops
+        Refuse,   // end the try without writing; the retry cycle is left as it is
+    };
+    Kind kind = Kind::Done;
+    Bytes message;
+
+    static NextStep readOut() { return {Kind::ReadOut, {}}; }
+    static NextStep write(Bytes message) { return {Kind::Write, std::move(message)}; }
+    static NextStep done() { return {Kind::Done, {}}; }
+    static NextStep refuse() { return {Kind::Refuse, {}}; }
+};
+
+// The one who drives the roads: the window's model, ro400ctl. Each call
+// returns at once; none may call back into the engine.
+class RoadClient {
+public:
+    virtual ~RoadClient() = default;
+
+    // A try of the road begins (a command or a tick). false refuses it
+    // before anything goes on the line; the retry cycle is left as it is.
+    virtual bool tryBegins(Road road) = 0;
+    // The device path this try opens, looked up afresh for every try.
+    virtual std::string portForTry() = 0;
+    // The port did not open. true: the try goes on as one without answer
+    // (the retry cycle is enabled); false: the road ends here, the retry
+    // cycle stops.
+    virtual bool openFailed(const OpenResult&) { return true; }
+    // The identification reply was not accepted (nothing, short, wrong
+    // check byte, not this family). The retry cycle is enabled.
+    virtual void identificationMissing(const Bytes& /*reply*/) {}
+    // An accepted identification; decides what follows.
+    virtual NextStep identified(const Identification& id, Road road) = 0;
+    // Whatever answered the read-out request (possibly nothing). true: the
+    // read-out was taken, the retry cycle stops; false: it is enabled.
+    virtual bool readoutReceived(const Bytes& /*reply*/) { return false; }
+    // The answer to the configuration message. Acknowledged: the retry
+    // cycle has stopped; otherwise it is enabled.
+    virtual void writeAnswered(const Bytes& /*reply*/, bool /*acknowledged*/) {}
+    // The retry cycle ran its ticks without success and has stopped.
+    virtual void communicationFailing() {}
+    // A try ended; the port is closed.
+    virtual void tryEnded(Road) {}
+};
+
+class ExchangeEngine {
+public:
+    ExchangeEngine(Transport& transport, const Clock& clock, RoadClient& client,
+                   int retryLimit = kRetryLimit);
+
+    // ---- Events ----
+    // A command: one try of the road now. A try that meets no usable answer
+    // enables the retry cycle; a cycle already running keeps its rhythm and
+    // its count. Not while busy().
+    void start(Road road);
+    // A tick of the retry cycle: a try of the road last started; when that
+    // try has ended, the tick counts, and the last of them reports failing
+    // communication. A tick while busy() runs when the try ends.
+    void tick();
+    // One request with a bounded read and no retry; the reply is dropped
+    // (the hidden test messages). Not while busy().
+    void sendUnanswered(const Bytes& request);
+    // Bytes that arrived on the line.
+    void received(const Bytes& bytes);
+    // The time deadline() named has come (late calls are fine).
+    void deadlinePassed();
+
+    // ---- State ----
+    // When deadlinePassed is due; nothing while no read waits.
+    std::optional<Micros> deadline() const;
+    // A try is on the line (between its write and the end of its last read).
+    bool busy() const;
+    bool retryCycleActive() const;
+    int retryCount() const;
+    // When the next tick is due, for drivers that pace the cycle themselves
+    // (the window paces it with its own 250 ms timer).
+    std::optional<Micros> nextTickAt() const;
+    // Stops the retry cycle and clears its count.
+    void stopRetryCycle();
+    // What the last opening of the port met.
+    const OpenResult& lastOpen() const;
+    // The last complete reply read (for traces and diagnostics).
+    const Bytes& lastReply() const;
+
+private:
+    struct Impl;
+    // Implementation to be filled in (see exchange_engine.cpp).
+};
+
+}  // namespace ro400::exchange
