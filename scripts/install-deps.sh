@@ -16,6 +16,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev
   # OpenGL and Vulkan headers that Qt's CMake files look for
   libgl-dev libglx-dev libvulkan-dev
+  # GoogleTest for the tests of the toolkit-free core
+  libgtest-dev
   # Qt's own German dialog texts, loaded at run time
   qt6-translations-l10n
   # the fonts the windows are laid out for
