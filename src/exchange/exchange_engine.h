@@ -114,8 +114,42 @@ public:
     const Bytes& lastReply() const;
 
 private:
-    struct Impl;
-    // Implementation to be filled in (see exchange_engine.cpp).
+    enum class Phase {
+        Idle,
+        Identifying,  // waiting for the identification reply
+        ReadingOut,   // waiting for the read-out
+        Writing,      // waiting for the acknowledgement
+        Unanswered,   // a test message: the reply is read and dropped
+    };
+
+    void runTry(bool fromTick);
+    void sendAndRead(const Bytes& request, Phase phase);
+    void completeRead();
+    void identificationRead();
+    void endTry();
+    void enableRetryCycle();
+
+    Transport& transport_;
+    const Clock& clock_;
+    RoadClient& client_;
+    const int retryLimit_;
+
+    Phase phase_ = Phase::Idle;
+    Road road_ = Road::Load;  // of the try on the line, and of the ticks
+    bool tryFromTick_ = false;
+    bool tickWaiting_ = false;  // a tick arrived during a try
+
+    // The reply being read and its bounds.
+    Bytes reply_;
+    Micros readEnd_ = 0;  // the total bound
+    Micros deadline_ = 0;
+
+    bool cycleActive_ = false;
+    int retryCount_ = 0;
+    Micros nextTick_ = 0;
+
+    OpenResult lastOpen_;
+    Bytes lastReply_;
 };
 
 }  // namespace ro400::exchange
