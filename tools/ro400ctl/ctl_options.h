@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/link_bounds.h"
 #include "serial/port_enumeration.h"
 #include "serial/port_names.h"
 
@@ -30,7 +31,7 @@ struct CtlOptions {
     bool trace = false;
     bool json = false;        // one JSON object on standard output
     int voltageSystem = 400;  // --system: what the file's limits are for
-    int retries = 15;         // not an option: tests shorten the retry cycle
+    int retries = exchange::kRetryLimit;  // not an option: tests shorten the retry cycle
     // Not an option: where COM numbers come from; tests give the ports
     // the machine would list.
     std::function<std::vector<PortDescription>()> findPorts = presentSerialPorts;

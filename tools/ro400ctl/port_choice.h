@@ -6,6 +6,7 @@
 #include <sys/types.h>
 #include <vector>
 
+#include "exchange/transport.h"
 #include "serial/port_names.h"
 
 namespace ro400::ctl {
@@ -26,9 +27,9 @@ enum class PortTrouble {
     Held,  // another program has it
 };
 
-// Looks at the device after an opening failed: existence, kind, access
-// rights, exclusive use. May open it without blocking to ask whether it is
-// a terminal; never writes to it and never makes it the controlling terminal.
+// What an opening of the port met, in ro400ctl's terms.
+PortTrouble portTrouble(exchange::OpenTrouble trouble);
+// Looks at the device after an opening failed (see serial/port_trouble.h).
 PortTrouble diagnosePort(const std::string& devicePath);
 
 // What a user may do about a port that refused them, from the device's
