@@ -16,7 +16,7 @@ OpenTrouble openTroubleOf(int error)
     case ENOTDIR: return OpenTrouble::Missing;
     case EACCES:
     case EPERM: return OpenTrouble::PermissionDenied;
-    case EBUSY:  // opened for exclusive use
+    case EBUSY:                                  // opened for exclusive use
     case EWOULDBLOCK: return OpenTrouble::Held;  // locked with flock
     case ENXIO:
     case ENODEV:

@@ -117,7 +117,8 @@ void TerminalTransport::write(const Bytes& bytes)
         const timespec timeout{static_cast<time_t>(left / 1'000'000),
                                static_cast<long>(left % 1'000'000) * 1000};
         const int ready = ::ppoll(&p, 1, &timeout, nullptr);
-        if ((ready < 0 && errno != EINTR) || (ready > 0 && (p.revents & (POLLERR | POLLHUP | POLLNVAL))))
+        if ((ready < 0 && errno != EINTR)
+            || (ready > 0 && (p.revents & (POLLERR | POLLHUP | POLLNVAL))))
             return;
     }
 }

@@ -79,8 +79,8 @@ public:
     void identificationMissing(const Bytes& reply) override
     {
         if (!openFailed_)
-            attempt_ = Attempt::again(kExitNoAnswer, identificationProblem(reply).value_or(
-                                                         "no answer from the supply"));
+            attempt_ = Attempt::again(
+                kExitNoAnswer, identificationProblem(reply).value_or("no answer from the supply"));
     }
     exchange::NextStep identified(const Identification& id, exchange::Road) override
     {
@@ -96,13 +96,13 @@ public:
         if (acknowledged)
             attempt_ = Attempt::done();
         else if (reply.empty())
-            attempt_ = Attempt::again(kExitNoAnswer,
-                                      "the supply did not acknowledge the configuration");
+            attempt_ =
+                Attempt::again(kExitNoAnswer, "the supply did not acknowledge the configuration");
         else
-            attempt_ = Attempt::again(kExitRefused,
-                                      "the supply refused the configuration (answer "
-                                          + hexText(Bytes(reply.begin(), reply.begin() + 1))
-                                          + " instead of 01)");
+            attempt_ =
+                Attempt::again(kExitRefused, "the supply refused the configuration (answer "
+                                                 + hexText(Bytes(reply.begin(), reply.begin() + 1))
+                                                 + " instead of 01)");
     }
     void tryEnded(exchange::Road) override
     {
@@ -200,11 +200,12 @@ Outcome SupplyExchanges::send(const ConfigSnapshot& config,
             return exchange::NextStep::refuse();
         }
         // The identified line monitor and mains system decide the limit checks.
-        const auto verdicts = session::completeCheck(config, voltageSystem_, identified.lineMonitor);
+        const auto verdicts =
+            session::completeCheck(config, voltageSystem_, identified.lineMonitor);
         if (!session::passes(verdicts)) {
-            attempt = Attempt::stop(kExitUsage,
-                                    problemsMessage(config, verdicts, voltageSystem_)
-                                        + " (for the connected supply; nothing was written)");
+            attempt =
+                Attempt::stop(kExitUsage, problemsMessage(config, verdicts, voltageSystem_)
+                                              + " (for the connected supply; nothing was written)");
             return exchange::NextStep::refuse();
         }
         const WriteMessage message =
