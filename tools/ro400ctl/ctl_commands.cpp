@@ -13,6 +13,7 @@
 #include "tools/ro400ctl/problems_message.h"
 #include "session/complete_check.h"
 #include "tools/ro400ctl/supply_exchanges.h"
+#include "tools/ro400ctl/verified_send.h"
 
 namespace ro400::ctl {
 
@@ -92,46 +93,13 @@ Outcome runLoad(const CtlOptions& options, SupplyExchanges& exchanges, std::ostr
 Outcome runSend(const CtlOptions& options, SupplyExchanges& exchanges, std::ostream& out)
 {
     ConfigView file;
-    const std::string& path = options.files.front();
-    if (Outcome o = readConfigView(path, file); !o.ok())
+    if (Outcome o = checkFileForSend(options.files.front(), options.voltageSystem, file); !o.ok())
         return o;
-    // The first complete check goes by the state before the identification;
-    // nothing is sent when it fails.
-    if (const auto verdicts = session::completeCheck(file.config, options.voltageSystem,
-                                                     file.config.lineMonitorPresent);
-        !session::passes(verdicts))
-        return Outcome::failure(
-            kExitUsage, path + ": " + problemsMessage(file.config, verdicts, options.voltageSystem)
-                            + "; nothing was sent");
-
-    session::IdentificationEffect identified;
-    if (Outcome o = exchanges.send(file.config, identified); !o.ok())
+    SendResult result;
+    if (Outcome o = sendAndVerify(file, exchanges, options.verify, result); !o.ok())
         return o;
-    if (!options.verify) {
-        out << "configuration written (not verified)\n";
-        return Outcome::success();
-    }
-
-    LoadedConfig loaded;
-    if (Outcome o = exchanges.load(loaded); !o.ok()) {
-        o.message = "configuration written, but reading it back failed: " + o.message;
-        return o;
-    }
-    const ConfigView actual = viewFromLoad(loaded);
-    // What was sent, as the identified supply holds it: only what the
-    // read-out carries can be compared.
-    ConfigView expected = file;
-    expected.config.lineMonitorPresent = identified.lineMonitor;
-    expected.config.outputFixed = identified.outputFixed;
-    expected.hasLimits = actual.hasLimits;
-    expected.hasSetPoint = actual.hasSetPoint;
-    const auto differences = differingFields(expected, actual);
-    if (!differences.empty())
-        return Outcome::failure(kExitRefused,
-                                "verification failed, the supply holds other values "
-                                "than were sent: "
-                                    + differencesText(differences, "sent", "read back"));
-    out << "configuration written and verified\n";
+    out << (options.verify ? "configuration written and verified\n"
+                           : "configuration written (not verified)\n");
     return Outcome::success();
 }
 
