@@ -1,7 +1,6 @@
 #include "tools/ro400ctl/ctl_commands.h"
 
 #include <QJsonArray>
-#include <algorithm>
 #include <sstream>
 
 #include "about/program_version.h"
@@ -33,23 +32,6 @@ const char* commandName(Command command)
     case Command::None: break;
     }
     return "";
-}
-
-// A field's name as a JSON key: "bst (operating-hours signal)" -> "bst",
-// "line monitor" -> "line_monitor".
-QString fieldKey(const std::string& name)
-{
-    std::string key = name.substr(0, name.find(" ("));
-    std::replace(key.begin(), key.end(), ' ', '_');
-    return QString::fromStdString(key);
-}
-
-QJsonObject fieldsJson(const ConfigView& view)
-{
-    QJsonObject fields;
-    for (const Field& f : configFields(view))
-        fields[fieldKey(f.name)] = jsonTextOrNull(f.value);
-    return fields;
 }
 
 Outcome runIdentify(SupplyExchanges& exchanges, std::ostream& out, QJsonObject& json)
@@ -142,13 +124,6 @@ Outcome runDiff(const CtlOptions& options, SupplyExchanges* exchanges, std::ostr
     return {kExitRefused, {}};
 }
 
-// The ports as numbered for COM1..COM20; looks at the machine only when asked.
-std::vector<ComPort> numberedPorts(const CtlOptions& options)
-{
-    return assignComPorts(options.findPorts ? options.findPorts() : std::vector<PortDescription>{},
-                          options.ports);
-}
-
 // Runs the command; text results go to out, the JSON fields into json.
 Outcome runCommand(const CtlOptions& options, Trace& trace, std::ostream& out, QJsonObject& json)
 {
@@ -161,12 +136,11 @@ Outcome runCommand(const CtlOptions& options, Trace& trace, std::ostream& out, Q
     if (options.command == Command::Diff && options.port.empty())
         return runDiff(options, nullptr, out, json);
 
-    const auto device = resolvePort(options.port, isComName(options.port) ? numberedPorts(options)
-                                                                          : std::vector<ComPort>{});
-    if (!device)
-        return {kExitUsage, "--port " + options.port + ": COM numbers go from 1 to 20"};
-    json["port"] = jsonText(*device);
-    SupplyLine line(*device, trace);
+    std::string device;
+    if (Outcome o = portDevice(options, options.port, device); !o.ok())
+        return o;
+    json["port"] = jsonText(device);
+    SupplyLine line(device, trace);
     SupplyExchanges exchanges(line, trace, options.voltageSystem, options.retries);
     switch (options.command) {
     case Command::Identify: return runIdentify(exchanges, out, json);
