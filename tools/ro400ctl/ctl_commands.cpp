@@ -11,6 +11,8 @@
 #include "tools/ro400ctl/port_choice.h"
 #include "tools/ro400ctl/problems_message.h"
 #include "session/complete_check.h"
+#include "tools/ro400ctl/station.h"
+#include "tools/ro400ctl/stop_signals.h"
 #include "tools/ro400ctl/supply_exchanges.h"
 #include "tools/ro400ctl/verified_send.h"
 
@@ -29,6 +31,7 @@ const char* commandName(Command command)
     case Command::Diff: return "diff";
     case Command::Ports: return "ports";
     case Command::Scan: return "scan";
+    case Command::Station: return "station";
     case Command::None: break;
     }
     return "";
@@ -178,7 +181,9 @@ int runCtl(const CtlOptions& options, std::ostream& out, std::ostream& err)
     QJsonObject json;
     // With --json the text results are not printed: the object says it all.
     std::ostringstream unused;
-    const Outcome outcome = runCommand(options, trace, options.json ? unused : out, json);
+    const Outcome outcome = options.command == Command::Station
+                                ? runStation(options, out, err, stopSignalled())
+                                : runCommand(options, trace, options.json ? unused : out, json);
     if (options.json)
         printJsonReport(out, json, commandName(options.command), outcome);
     if (!outcome.message.empty())

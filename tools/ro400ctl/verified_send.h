@@ -21,7 +21,7 @@ Outcome checkFileForSend(const std::string& path, int voltageSystem, ConfigView&
 // What a send found besides its outcome.
 struct SendResult {
     session::IdentificationEffect identified;
-    std::optional<LoadedConfig> readBack;     // when the configuration was read back
+    std::optional<LoadedConfig> readBack;      // when the configuration was read back
     std::vector<FieldDifference> differences;  // sent | read back
 };
 
