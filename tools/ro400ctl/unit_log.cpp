@@ -54,7 +54,7 @@ Outcome UnitLog::open(const std::string& path)
 {
     path_ = path;
     const bool existed = ::access(path.c_str(), F_OK) == 0;
-    fd_ = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    fd_ = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
     if (fd_ < 0)
         return failure("cannot open it");
     if (!existed)
