@@ -18,16 +18,22 @@ enum class Command {
     Send,
     Diff,
     Ports,
-    Scan
+    Scan,
+    Station
 };
 
 struct CtlOptions {
     Command command = Command::None;
     std::vector<std::string> files;  // send: one; diff: one (with --port) or two
     std::string port;                // --port as given: COMn or a device path
-    PortMap ports;                   // --map COMn=DEVICE
-    std::string output;              // load -o FILE; empty: standard output
-    bool verify = true;              // send: read back and compare
+    // Every --port in order: station runs one station per port; the other
+    // commands take the last one (port).
+    std::vector<std::string> portsGiven;
+    PortMap ports;       // --map COMn=DEVICE
+    std::string output;  // load -o FILE; empty: standard output
+    bool verify = true;  // send: read back and compare
+    std::string log;     // station: JSON Lines file, one object per unit
+    int count = 0;       // station: units in all before it ends; 0: no end
     bool trace = false;
     bool json = false;        // one JSON object on standard output
     int voltageSystem = 400;  // --system: what the file's limits are for

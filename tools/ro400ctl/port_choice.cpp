@@ -35,6 +35,22 @@ std::optional<std::string> resolvePort(const std::string& value, const std::vect
     return comDevice(ports, number);
 }
 
+std::vector<ComPort> numberedPorts(const CtlOptions& options)
+{
+    return assignComPorts(options.findPorts ? options.findPorts() : std::vector<PortDescription>{},
+                          options.ports);
+}
+
+Outcome portDevice(const CtlOptions& options, const std::string& port, std::string& device)
+{
+    const auto resolved =
+        resolvePort(port, isComName(port) ? numberedPorts(options) : std::vector<ComPort>{});
+    if (!resolved)
+        return {kExitUsage, "--port " + port + ": COM numbers go from 1 to 20"};
+    device = *resolved;
+    return Outcome::success();
+}
+
 namespace {
 
 // The process named in the port's lock file, as "process 1234 (name)";

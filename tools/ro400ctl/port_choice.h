@@ -8,6 +8,8 @@
 
 #include "exchange/transport.h"
 #include "serial/port_names.h"
+#include "tools/ro400ctl/ctl_options.h"
+#include "tools/ro400ctl/exit_status.h"
 
 namespace ro400::ctl {
 
@@ -18,6 +20,13 @@ bool isComName(const std::string& value);
 // found, then --map); anything else is a device path. No value for a COM
 // number outside 1 to 20.
 std::optional<std::string> resolvePort(const std::string& value, const std::vector<ComPort>& ports);
+
+// The ports as numbered for COM1..COM20; looks at the machine only when asked.
+std::vector<ComPort> numberedPorts(const CtlOptions& options);
+
+// The device a --port value opens; the machine's ports are numbered only for
+// a COM name. A usage error for a COM number outside 1 to 20.
+Outcome portDevice(const CtlOptions& options, const std::string& port, std::string& device);
 
 enum class PortTrouble {
     Missing,       // nothing at that path
