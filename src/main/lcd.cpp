@@ -15,7 +15,7 @@
 #include "about/info.h"
 #include "version/program_version.h"
 #include "instructions/anleitung.h"
-#include "main/language_texts.h"
+#include "model/language_texts.h"
 #include "main/runtime_flags.h"
 #include "widgets/built_pictures.h"
 #include "widgets/picture_on_show.h"

@@ -11,9 +11,9 @@
 
 #include "configfile/config_file.h"
 #include "disk/config_file_reader.h"
-#include "main/language_texts.h"
+#include "model/language_texts.h"
 #include "main/lcd.h"
-#include "main/status_texts.h"
+#include "model/status_texts.h"
 #include "disk/atomic_file.h"
 #include "widgets/prog_check_box.h"
 #include "widgets/track_bar.h"

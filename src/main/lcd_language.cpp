@@ -7,7 +7,7 @@
 
 #include "instructions/instructions_flag.h"
 #include "main/accessible_texts.h"
-#include "main/language_texts.h"
+#include "model/language_texts.h"
 #include "main/lcd.h"
 #include "main/runtime_flags.h"
 #include "widgets/accessible_names.h"

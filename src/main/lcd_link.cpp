@@ -8,7 +8,7 @@
 #include "device/test_messages.h"
 #include "main/lcd.h"
 #include "main/runtime_flags.h"
-#include "main/status_texts.h"
+#include "model/status_texts.h"
 #include "ui_lcd.h"
 
 namespace ro400 {
