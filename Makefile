@@ -8,7 +8,7 @@ JOBS  ?= $(shell nproc)
 # The program and the simulated supply: all that run and demo need.
 PROGRAMS = ro400-config ro400-sim
 
-.PHONY: all deps build check test run demo screenshot package clean fuzz test-sanitize soak
+.PHONY: all deps build check test run demo screenshot package clean fuzz test-sanitize soak core-wasm
 
 all: build
 
@@ -78,5 +78,17 @@ test-sanitize: deps
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
+# The toolkit-free core compiled with Debian's emscripten, then a Load run
+# through it under node: the core stays within what a browser can build.
+WASM_BUILD ?= build-wasm
+
+core-wasm:
+	@bash scripts/install-deps.sh emscripten nodejs
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WASM_BUILD) -DRO400_CORE_ONLY=ON \
+	  -DRO400_HARDENING=OFF -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-O2
+	NODE_PATH=/usr/share/nodejs cmake --build $(WASM_BUILD) -j $(JOBS)
+	# emscripten 3.1.6 fetches its .wasm where fetch exists, as in node 20
+	node --no-experimental-fetch $(WASM_BUILD)/wasm/core_smoke.js
+
 clean:
-	rm -rf $(BUILD) $(FUZZ_BUILD) $(SAN_BUILD)
+	rm -rf $(BUILD) $(FUZZ_BUILD) $(SAN_BUILD) $(WASM_BUILD)

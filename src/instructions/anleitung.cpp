@@ -10,10 +10,10 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
-#include "instructions/explanation_texts.h"
+#include "model/explanation_texts.h"
 #include "instructions/instructions_accessible_texts.h"
 #include "instructions/instructions_flag.h"
-#include "instructions/instructions_texts.h"
+#include "model/instructions_texts.h"
 #include "main/runtime_flags.h"
 #include "params/signal_boxes.h"
 #include "widgets/accessible_names.h"

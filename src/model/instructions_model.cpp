@@ -1,6 +1,6 @@
 #include "model/instructions_model.h"
 
-#include "instructions/instructions_texts.h"
+#include "model/instructions_texts.h"
 
 namespace ro400 {
 

@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-#include "instructions/explanation_texts.h"
+#include "model/explanation_texts.h"
 #include "model/language.h"
 
 namespace ro400 {
