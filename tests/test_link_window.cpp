@@ -53,7 +53,7 @@ private slots:
     {
         serveOn(20);
         lcd().port_oeffnen();
-        QCOMPARE(lcd().runTimeView().port_name, QString::fromStdString(w.supply->devicePath()));
+        QCOMPARE(QString::fromStdString(lcd().runTimeView().port_name), QString::fromStdString(w.supply->devicePath()));
         QCOMPARE(bytes(lcd().sende_empfange(kIdentification)),
                  bytes(SimulatedSupply().identificationReply().bytes));
         lcd().port_schliessen();
@@ -69,7 +69,7 @@ private slots:
         lcd().port_schliessen();
         child<QComboBox>("comport")->setCurrentIndex(-1);
         lcd().port_oeffnen();
-        QCOMPARE(lcd().runTimeView().port_name, QString::fromStdString(w.supply->devicePath()));
+        QCOMPARE(QString::fromStdString(lcd().runTimeView().port_name), QString::fromStdString(w.supply->devicePath()));
         QCOMPARE(bytes(lcd().sende_empfange(kIdentification)),
                  bytes(SimulatedSupply().identificationReply().bytes));
         lcd().port_schliessen();
@@ -88,7 +88,7 @@ private slots:
         };
         QCOMPARE(child<QComboBox>("comport")->currentText(), QString("COM1"));
         QTest::mouseClick(child<QPushButton>("Button1"), Qt::LeftButton);
-        QCOMPARE(lcd().runTimeView().port_name, QString::fromStdString(adapter.devicePath()));
+        QCOMPARE(QString::fromStdString(lcd().runTimeView().port_name), QString::fromStdString(adapter.devicePath()));
         QCOMPARE(kindsOf(adapter.requests()), (QStringList{"identification", "read-out"}));
         QVERIFY(!w.timer("Timer1")->isActive());
     }

@@ -4,7 +4,7 @@
 
 namespace ro400 {
 
-InstructionsModel::InstructionsModel(Language& language)
+InstructionsModel::InstructionsModel(SelectedLanguage& language)
     : language_(language), explanation_(restingText(language.english()))
 {
     observer_ = language_.observe([this] { languageCurrent_ = false; });

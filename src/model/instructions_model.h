@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "model/explanation_texts.h"
-#include "model/language.h"
+#include "model/selected_language.h"
 
 namespace ro400 {
 
@@ -16,7 +16,7 @@ class InstructionsModel {
 public:
     static constexpr int kTickMs = 100;
 
-    explicit InstructionsModel(Language& language);
+    explicit InstructionsModel(SelectedLanguage& language);
     ~InstructionsModel();
     InstructionsModel(const InstructionsModel&) = delete;
     InstructionsModel& operator=(const InstructionsModel&) = delete;
@@ -43,7 +43,7 @@ public:
     static bool switchOffTimeShown(int fusIndex) { return fusIndex == 0; }
 
 private:
-    Language& language_;
+    SelectedLanguage& language_;
     int observer_ = 0;
     bool languageCurrent_ = false;
     Explanation explanation_;

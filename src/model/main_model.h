@@ -25,7 +25,7 @@
 #include "configfile/config_file.h"
 #include "exchange/exchange_engine.h"
 #include "model/controls.h"
-#include "model/language.h"
+#include "model/selected_language.h"
 #include "model/run_time_state.h"
 #include "params/config_snapshot.h"
 #include "params/field_filters.h"
@@ -62,7 +62,7 @@ public:
     const RunTimeState& runTime() const { return state_; }
     // The configuration as the controls hold it now.
     ConfigSnapshot snapshot() const;
-    Language& language() { return language_; }
+    SelectedLanguage& language() { return language_; }
     bool english() const { return language_.english(); }
     exchange::ExchangeEngine& engine() { return engine_; }
     // The line of the about window that names the program version.
@@ -111,8 +111,10 @@ public:
     // front end asks for the file and writes configFileBytes().
     bool save();
     std::string configFileBytes() const;
-    // Open on the bytes of the chosen file.
+    // Open on the bytes of the chosen file, or on its lines as a bounded
+    // reader found them.
     void openFile(std::string_view bytes);
+    void openLines(const ConfigFileLines& lines);
 
     // ---- Exchanges ----
     void laden();
@@ -175,7 +177,7 @@ private:
     Bytes sende_daten();
 
     Environment environment_;
-    Language language_;
+    SelectedLanguage language_;
     Controls controls_;
     RunTimeState state_;
     TimerState timer2_{true, 1};

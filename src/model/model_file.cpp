@@ -24,9 +24,11 @@ std::string MainModel::configFileBytes() const
     return configFileText(encodeConfigLines(snapshot()));
 }
 
-void MainModel::openFile(std::string_view bytes)
+void MainModel::openFile(std::string_view bytes) { openLines(splitConfigLines(bytes)); }
+
+void MainModel::openLines(const ConfigFileLines& lines)
 {
-    whenIdle([this, lines = splitConfigLines(bytes)] {
+    whenIdle([this, lines] {
         // The file's characters are single bytes.
         setText("fehler4", latin1ToUtf8(lines[0]));
 

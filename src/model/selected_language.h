@@ -9,7 +9,7 @@
 
 namespace ro400 {
 
-class Language {
+class SelectedLanguage {
 public:
     bool english() const { return english_; }
     void switchTo(bool english);

@@ -1,15 +1,15 @@
-#include "model/language.h"
+#include "model/selected_language.h"
 
 namespace ro400 {
 
-void Language::switchTo(bool english)
+void SelectedLanguage::switchTo(bool english)
 {
     english_ = english;
     for (const auto& [observer, switched] : observers_)
         switched();
 }
 
-int Language::observe(std::function<void()> switched)
+int SelectedLanguage::observe(std::function<void()> switched)
 {
     observers_.emplace(next_, std::move(switched));
     return next_++;
