@@ -158,7 +158,7 @@ private slots:
         interact(target, how);
 
         QCOMPARE(areaTexts(w), texts);
-        QCOMPARE(std::uint8_t(uiLanguage.english()), std::uint8_t(language));  // read, never written
+        QCOMPARE(uiLanguage.english(), language == English);  // read, never written
     }
 
     void slidingKeepsTheSampleVoltage()

@@ -203,6 +203,9 @@ void Tlcd::wireControls()
             forward([&] { model_->setTick(box->objectName().toStdString(), tick); });
         });
     }
+    // Whether the invert boxes are available belongs to the configuration.
+    ui->spg1->installEventFilter(this);
+    ui->spg4->installEventFilter(this);
     connect(ui->fus, &QComboBox::currentIndexChanged, this,
             [this](int index) { forward([&] { model_->selectFus(index); }); });
     connect(ui->TrackBar1, &QSlider::valueChanged, this,
@@ -253,5 +256,18 @@ QCheckBox* Tlcd::signalBox(int index) const
     const std::string_view name = kSignalBoxes.at(index).name;
     return findChild<QCheckBox*>(QString::fromLatin1(name.data(), name.size()));
 }
+
+bool Tlcd::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::EnabledChange) {
+        auto* box = static_cast<QWidget*>(watched);
+        const std::string name = box->objectName().toStdString();
+        if (box->isEnabled() != model_->control(name).enabled)
+            forward([&] { model_->enableControl(name, box->isEnabled()); });
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Tlcd::setFieldText(QLineEdit* field, const QString& text) { field->setText(text); }
 
 }  // namespace ro400

@@ -30,6 +30,7 @@
 #include "texts/bilingual_text.h"
 
 class QCheckBox;
+class QLineEdit;
 class QTimer;
 
 namespace Ui {
@@ -63,6 +64,9 @@ public:
     ConfigSnapshot snapshot() const { return model_->snapshot(); }
     // The editable signal box at an index of kSignalBoxes.
     QCheckBox* signalBox(int index) const;
+    // Sets a field's text; the edit reaches the model, whose check runs
+    // when the text changes.
+    static void setFieldText(QLineEdit* field, const QString& text);
 
     // ---- Events forwarded to the model ----
     void Timer1Timer();
@@ -115,6 +119,9 @@ public:
     std::function<void(const QString&)> reportError;
     // Runs a handler and shows any error that escapes it; the window goes on.
     void guarded(const std::function<void()>& handler);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Runs a model event, waits for an exchange it started (and the ones

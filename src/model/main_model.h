@@ -89,6 +89,9 @@ public:
     // A field's or label's text; a field's check runs when the text changes.
     void setText(std::string_view name, std::string text);
     void setTick(std::string_view name, Tick tick);
+    // A control enabled or disabled by the front end (the invert boxes'
+    // availability is part of the configuration).
+    void enableControl(std::string_view name, bool enabled);
     // The selected item of `fus`; runs fusChange when it changes.
     void selectFus(int index);
     // The position of `TrackBar1`, kept in its range; runs TrackBar1Change

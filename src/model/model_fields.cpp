@@ -62,6 +62,11 @@ void MainModel::setTick(std::string_view name, Tick tick)
     whenIdle([this, name = std::string(name), tick] { controls_.edit(name).tick = tick; });
 }
 
+void MainModel::enableControl(std::string_view name, bool enabled)
+{
+    whenIdle([this, name = std::string(name), enabled] { setEnabled(name, enabled); });
+}
+
 void MainModel::selectFus(int index)
 {
     whenIdle([this, index]() mutable {
