@@ -126,7 +126,8 @@ CtlOptions parseCtlOptions(const std::vector<std::string>& args)
                 return o;
             }
         } else if (arg == "-o" || arg == "--output") {
-            o.output = value;
+            // "-" is standard output, as without -o.
+            o.output = value == "-" ? std::string() : value;
         } else if (arg == "--system") {
             if (value != "400" && value != "445" && value != "500") {
                 o.error = "--system must be 400, 500 or 445, not '" + value + "'";
