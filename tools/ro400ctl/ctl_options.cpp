@@ -222,7 +222,7 @@ std::string ctlHelp(const std::string& program)
              "                      adapters by socket, then built-in serial ports, then\n"
              "                      /dev/ttyS0, /dev/ttyS1...)\n"
              "  --map COMn=DEVICE   let COMn open DEVICE instead, as ro400-config --port does\n"
-             "  -o, --output FILE   load: write FILE instead of standard output\n"
+             "  -o, --output FILE   load: write FILE instead of standard output (- for it)\n"
              "  --no-verify         send: do not read the configuration back\n"
              "  --log FILE.jsonl    station: append one JSON object per unit to FILE\n"
              "  --count N           station: end after N units (on all ports together)\n"
