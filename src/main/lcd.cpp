@@ -67,8 +67,9 @@ void keepKeyboardOffHiddenControls(QWidget* client)
 Tlcd::Tlcd(QWidget* parent) : QMainWindow(parent), ui(new Ui::Tlcd)
 {
     model_ = std::make_unique<MainModel>(
-        line_, clock_,
+        exchanges_.transport(), clock_,
         MainModel::Environment{localeDecimalSeparator(), [this] { return selectedPort(); }});
+    exchanges_.drive(model_->engine());
     // The controls' face before they exist, so each is born with it: changing
     // the font of a hundred existing controls costs start-up time per control.
     const QFont bold = windowFont(13, true);

@@ -26,7 +26,7 @@
 #include "serial/port_enumeration.h"
 #include "serial/port_names.h"
 #include "serial/serial_link.h"
-#include "serial/terminal_transport.h"
+#include "eventloop/engine_driver.h"
 #include "texts/bilingual_text.h"
 
 class QCheckBox;
@@ -131,8 +131,6 @@ private:
     void showModel();
     void showControl(const std::string& name);
     void showTimer(QTimer* timer, const TimerState& state);
-    // Waits on the event loop until the exchange on the line has ended.
-    void waitForExchange();
     void wireControls();
     void nameControlsForScreenReaders();
     // The device path of the COM number selected in `comport`.
@@ -141,10 +139,10 @@ private:
     void assignPortNumbers();
 
     Ui::Tlcd* ui = nullptr;
-    // The line of the model's exchanges and the clock they go by; the model
-    // after them, as its engine holds on to both.
-    TerminalTransport line_;
+    // The clock the model's exchanges go by and the driver of their line on
+    // the event loop; the model after them, as its engine holds on to both.
     exchange::SteadyClock clock_;
+    EngineDriver exchanges_{clock_};
     std::unique_ptr<MainModel> model_;
     QHash<QString, QObject*> controls_;
     bool waiting_ = false;           // an exchange is being waited for

@@ -1,9 +1,6 @@
 // The window's events go to the model; an exchange that one starts is
 // waited for on the event loop, without the user's input: the window
 // repaints and its timers tick, a click made meanwhile runs after it.
-#include <QEventLoop>
-#include <QSocketNotifier>
-#include <QTimer>
 #include <exception>
 
 #include "main/lcd.h"
@@ -21,7 +18,7 @@ void Tlcd::forward(const std::function<void()>& event)
     waiting_ = true;
     try {
         while (model_->busy()) {
-            waitForExchange();
+            exchanges_.waitWhileBusy();
             model_->runQueued();
             showModel();
         }
@@ -30,46 +27,6 @@ void Tlcd::forward(const std::function<void()>& event)
         throw;
     }
     waiting_ = false;
-}
-
-void Tlcd::waitForExchange()
-{
-    exchange::ExchangeEngine& engine = model_->engine();
-    QEventLoop loop;
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    deadline.setTimerType(Qt::PreciseTimer);
-    std::unique_ptr<QSocketNotifier> arrivals;
-
-    // Hands the engine what arrived and what is due, then waits again.
-    std::function<void()> step = [&] {
-        if (line_.isOpen()) {
-            const Bytes bytes = line_.readAvailable();
-            if (!bytes.empty())
-                engine.received(bytes);
-        }
-        if (const auto due = engine.deadline(); due && clock_.now() >= *due)
-            engine.deadlinePassed();
-        if (!engine.busy()) {
-            loop.quit();
-            return;
-        }
-        if (!line_.isOpen() || line_.lineLost()) {
-            arrivals.reset();
-        } else if (!arrivals || arrivals->socket() != line_.fd()) {
-            arrivals = std::make_unique<QSocketNotifier>(line_.fd(), QSocketNotifier::Read);
-            QObject::connect(arrivals.get(), &QSocketNotifier::activated, &loop,
-                             [&step] { step(); });
-        }
-        if (const auto due = engine.deadline()) {
-            const auto left = (*due - clock_.now() + exchange::kMillisecond - 1)
-                              / exchange::kMillisecond;
-            deadline.start(int(std::max<exchange::Micros>(left, 0)));
-        }
-    };
-    QObject::connect(&deadline, &QTimer::timeout, &loop, [&step] { step(); });
-    QTimer::singleShot(0, &loop, [&step] { step(); });
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 // ---- Events ----
