@@ -6,6 +6,7 @@
 
 #include "exchange/clock.h"
 #include "model/main_model.h"
+#include "sim/fast_forward.h"
 #include "sim/in_process_transport.h"
 
 namespace ro400::testing {
@@ -27,18 +28,7 @@ struct ModelFixture {
     // does, then runs what was queued meanwhile.
     void finishExchange()
     {
-        exchange::ExchangeEngine& engine = model.engine();
-        while (engine.busy()) {
-            std::optional<exchange::Micros> next = engine.deadline();
-            if (const auto delivery = line.nextDelivery(); delivery && (!next || *delivery < *next))
-                next = delivery;
-            if (next && *next > clock.now())
-                clock.set(*next);
-            if (const Bytes bytes = line.deliverDue(); !bytes.empty())
-                engine.received(bytes);
-            if (const auto due = engine.deadline(); due && clock.now() >= *due)
-                engine.deadlinePassed();
-        }
+        sim::fastForward(model.engine(), line, clock);
         model.runQueued();
     }
 
