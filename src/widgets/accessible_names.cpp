@@ -39,8 +39,12 @@ public:
         return control;
     }
 
+    // An empty label name stands for a heading the window does not have
+    // (the about window's matrix): no caption, and nothing to look up.
     QString captionOf(std::string_view label) const
     {
+        if (label.empty())
+            return {};
         auto* caption = qobject_cast<QLabel*>((*this)[label]);
         return caption ? caption->text() : QString();
     }
