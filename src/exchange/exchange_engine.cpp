@@ -108,6 +108,15 @@ void ExchangeEngine::deadlinePassed()
         completeRead();
 }
 
+void ExchangeEngine::abandon()
+{
+    phase_ = Phase::Idle;
+    tryFromTick_ = false;
+    tickWaiting_ = false;
+    transport_.close();
+    stopRetryCycle();
+}
+
 void ExchangeEngine::completeRead()
 {
     const Phase phase = phase_;

@@ -95,6 +95,10 @@ public:
     void received(const Bytes& bytes);
     // The time deadline() named has come (late calls are fine).
     void deadlinePassed();
+    // The program is ending (a stop signal, its window closing): the try on
+    // the line is given up without a word to the client, the port closed
+    // and the retry cycle stopped. Nothing goes on the line any more.
+    void abandon();
 
     // ---- State ----
     // When deadlinePassed is due; nothing while no read waits.

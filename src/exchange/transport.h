@@ -22,9 +22,29 @@ enum class OpenTrouble {
     Other,
 };
 
+// What a user may do about a port that refused them, from the device's
+// owner, group and mode and the user's groups.
+struct PortAccess {
+    std::string group;             // name of the device's group ("dialout"), or its number
+    bool groupMayUse = false;      // the group has read and write permission
+    bool userInGroup = false;      // the user database lists the user in that group
+    bool sessionHasGroup = false;  // this process already runs with the group
+};
+
+// The program that holds a port, as its lock file names it.
+struct PortHolder {
+    long pid = 0;         // 0: not known
+    std::string program;  // its name, empty when not known
+};
+
 struct OpenResult {
     OpenTrouble trouble = OpenTrouble::None;
-    std::string detail;  // the system's own words, for messages
+    std::string detail{};  // the system's own words, for messages
+    // The facts a message about the trouble names: the device asked for,
+    // who may use it (PermissionDenied) and who has it (Held).
+    std::string device{};
+    PortAccess access{};
+    PortHolder holder{};
     bool open() const { return trouble == OpenTrouble::None; }
 };
 

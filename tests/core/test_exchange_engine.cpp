@@ -323,3 +323,41 @@ TEST_F(EngineFixture, bytesOutsideARequestAreDropped)
 }
 
 }  // namespace
+
+// Where a try stands when the program has to end.
+enum class AbandonedAt { Identification, ReadOut, Acknowledgement, BetweenRetries };
+
+struct AbandonFixture : EngineFixture, ::testing::WithParamInterface<AbandonedAt> {};
+
+// Given up at any step: the port is closed, nothing more is written or heard
+// by the client, later bytes and deadlines are ignored, no tick is due.
+TEST_P(AbandonFixture, anAbandonedTryClosesThePortAndGoesNoFurther)
+{
+    const AbandonedAt at = GetParam();
+    if (at == AbandonedAt::Acknowledgement)
+        client.next = NextStep::write(Bytes(16, 0x22));
+    engine.start(at == AbandonedAt::Acknowledgement ? Road::Send : Road::Load);
+    if (at == AbandonedAt::BetweenRetries)
+        silence();
+    else if (at != AbandonedAt::Identification)
+        answer(kIdentification);
+    const std::size_t writes = line.writes.size();
+    const std::size_t heard = client.heard.size();
+
+    engine.abandon();
+    engine.received(kIdentification);
+    engine.deadlinePassed();
+
+    EXPECT_FALSE(engine.busy());
+    EXPECT_FALSE(line.isOpen);
+    EXPECT_FALSE(engine.deadline().has_value());
+    EXPECT_FALSE(engine.nextTickAt().has_value());
+    EXPECT_FALSE(engine.retryCycleActive());
+    EXPECT_EQ(line.writes.size(), writes);
+    EXPECT_EQ(client.heard.size(), heard);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, AbandonFixture,
+                         ::testing::Values(AbandonedAt::Identification, AbandonedAt::ReadOut,
+                                           AbandonedAt::Acknowledgement,
+                                           AbandonedAt::BetweenRetries));
