@@ -29,6 +29,10 @@ void BlockingDriver::waitFor(Micros until, bool watchLine)
 void BlockingDriver::finishTry(exchange::ExchangeEngine& engine)
 {
     while (const std::optional<Micros> deadline = engine.deadline()) {
+        if (interrupted()) {
+            engine.abandon();
+            return;
+        }
         // Bytes first: bytes waiting when the bound ran out still count.
         const Bytes bytes = line_.readAvailable();
         if (!bytes.empty()) {
@@ -45,7 +49,7 @@ void BlockingDriver::finishTry(exchange::ExchangeEngine& engine)
 
 void BlockingDriver::run(exchange::ExchangeEngine& engine, const std::atomic<bool>* stop)
 {
-    auto stopped = [stop] { return stop && stop->load(); };
+    auto stopped = [this, stop] { return (stop && stop->load()) || interrupted(); };
     for (;;) {
         finishTry(engine);
         const std::optional<Micros> tickAt = engine.nextTickAt();
@@ -53,8 +57,12 @@ void BlockingDriver::run(exchange::ExchangeEngine& engine, const std::atomic<boo
             return;
         while (clock_.now() < *tickAt && !stopped())
             waitFor(*tickAt, false);
-        if (stopped())
+        if (stopped()) {
+            // A cycle left waiting would keep the engine's tick due.
+            if (interrupted())
+                engine.abandon();
             return;
+        }
         engine.tick();
     }
 }

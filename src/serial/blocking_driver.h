@@ -17,6 +17,11 @@ public:
     // The line the engine writes on and the clock the engine was given.
     BlockingDriver(TerminalTransport& line, const exchange::Clock& clock);
 
+    // The program is ending once interrupt is set (by a signal handler): the
+    // try on the line is given up within its bounds (ExchangeEngine::abandon)
+    // and no further try starts.
+    void abandonWhen(const std::atomic<bool>* interrupt) { interrupt_ = interrupt; }
+
     // Until the try on the line (or the one request) has ended.
     void finishTry(exchange::ExchangeEngine& engine);
     // Until the engine is idle and its retry cycle has ended, ticking it
@@ -28,8 +33,11 @@ private:
     // Waits until bytes arrive or `until` comes; false when interrupted.
     void waitFor(exchange::Micros until, bool watchLine);
 
+    bool interrupted() const { return interrupt_ && interrupt_->load(); }
+
     TerminalTransport& line_;
     const exchange::Clock& clock_;
+    const std::atomic<bool>* interrupt_ = nullptr;
 };
 
 }  // namespace ro400

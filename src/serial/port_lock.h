@@ -20,6 +20,8 @@ public:
     // holds it or no lock directory is writable.
     bool acquire(const std::string& devicePath);
     void release();
+    // This lock is taken.
+    bool held() const { return fd_ >= 0; }
 
     // Lock file of a device path: "/dev/pts/3" gives ".../LCK..pts_3".
     static std::string lockFilePath(const std::string& devicePath);

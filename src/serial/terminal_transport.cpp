@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "exchange/clock.h"
+#include "serial/port_facts.h"
 #include "serial/port_trouble.h"
 
 namespace ro400 {
@@ -41,9 +42,9 @@ bool setLine(int fd)
     return ::tcsetattr(fd, TCSANOW, &tio) == 0;
 }
 
-OpenResult failure(OpenTrouble trouble, int error)
+OpenResult failure(OpenTrouble trouble, const std::string& devicePath, int error)
 {
-    return {trouble, error ? std::strerror(error) : std::string()};
+    return describedFailure(trouble, devicePath, error ? std::strerror(error) : std::string());
 }
 
 }  // namespace
@@ -56,20 +57,24 @@ OpenResult TerminalTransport::open(const std::string& devicePath)
     // Exclusive access: the lock file other programs honour, the terminal's
     // exclusive mode, and a lock on the device itself (which also holds for
     // a second name of the same device).
-    if (!lock_.acquire(devicePath))
-        return failure(diagnosePort(devicePath), 0);
+    if (!lockHeldByCaller_ && !lock_.acquire(devicePath))
+        return failure(diagnosePort(devicePath), devicePath, 0);
     // Non-blocking: a line without carrier must not hold up the open.
     fd_ = ::open(devicePath.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd_ < 0) {
         const int error = errno;
         close();
-        return failure(openTroubleOf(error), error);
+        return failure(openTroubleOf(error), devicePath, error);
     }
-    if (::flock(fd_, LOCK_EX | LOCK_NB) != 0 || ::ioctl(fd_, TIOCEXCL) != 0 || !setLine(fd_)) {
+    // The settings found are read before any of ours is written.
+    exclusive_ = ::flock(fd_, LOCK_EX | LOCK_NB) == 0 && ::ioctl(fd_, TIOCEXCL) == 0;
+    foundSaved_ = exclusive_ && ::tcgetattr(fd_, &found_) == 0;
+    if (!foundSaved_ || !setLine(fd_)) {
         const int error = errno;
         close();
         const OpenTrouble trouble = openTroubleOf(error);
-        return failure(trouble == OpenTrouble::Other ? OpenTrouble::NotATerminal : trouble, error);
+        return failure(trouble == OpenTrouble::Other ? OpenTrouble::NotATerminal : trouble,
+                       devicePath, error);
     }
     // What the driver held before this opening belongs to an earlier exchange.
     ::tcflush(fd_, TCIOFLUSH);
@@ -79,12 +84,20 @@ OpenResult TerminalTransport::open(const std::string& devicePath)
 void TerminalTransport::close()
 {
     if (fd_ >= 0) {
+        // The settings stay with the terminal after the close; the next
+        // program finds them as this one did.
+        if (foundSaved_)
+            ::tcsetattr(fd_, TCSANOW, &found_);
         // The terminal stays in exclusive mode after the close while anything
-        // else keeps it open; the next program must be able to open it.
-        ::ioctl(fd_, TIOCNXCL);
+        // else keeps it open; the next program must be able to open it. A
+        // mode another program set is its own.
+        if (exclusive_)
+            ::ioctl(fd_, TIOCNXCL);
         ::close(fd_);  // drops whatever is still queued
         fd_ = -1;
     }
+    exclusive_ = false;
+    foundSaved_ = false;
     lost_ = false;
     lock_.release();
 }

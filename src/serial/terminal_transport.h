@@ -3,9 +3,11 @@
 // transport: 9600 baud, 8N1, exclusive use (lock file, flock, the
 // terminal's exclusive mode), a write within the write bound. It never
 // waits for a reply: whoever drives the engine watches fd() and hands what
-// readAvailable() finds to the engine.
+// readAvailable() finds to the engine. Closing gives the terminal back as
+// it was found: its settings, no exclusive mode, no lock file.
 
 #include <string>
+#include <termios.h>
 
 #include "exchange/link_bounds.h"
 #include "exchange/transport.h"
@@ -34,10 +36,20 @@ public:
     // more bytes will come, and its descriptor would report ready forever.
     bool lineLost() const { return lost_; }
 
+    // The caller holds the port's lock file across several openings (a
+    // command of several exchanges): openings neither take nor remove it.
+    void setLockHeldByCaller(bool held) { lockHeldByCaller_ = held; }
+
 private:
     int fd_ = -1;
     bool lost_ = false;
+    bool lockHeldByCaller_ = false;
+    bool exclusive_ = false;  // this opening set the terminal's exclusive mode
     PortLock lock_;
+    // The settings the terminal had when it was opened; written back at
+    // the close.
+    termios found_{};
+    bool foundSaved_ = false;
 };
 
 }  // namespace ro400
