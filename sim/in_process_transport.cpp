@@ -29,8 +29,16 @@ exchange::OpenResult InProcessTransport::open(const std::string& port)
 {
     close();
     port_ = port;
-    if (openTrouble_ != exchange::OpenTrouble::None)
-        return {openTrouble_, "simulated"};
+    exchange::OpenResult failure = openFailure_;
+    if (failure.open() && !servedPort_.empty() && port != servedPort_)
+        failure.trouble = exchange::OpenTrouble::Missing;
+    if (!failure.open()) {
+        if (failure.detail.empty())
+            failure.detail = "simulated";
+        if (failure.device.empty())
+            failure.device = port;
+        return failure;
+    }
     open_ = true;
     dropArrived();
     return {};

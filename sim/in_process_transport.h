@@ -32,7 +32,13 @@ public:
     // The port the last opening asked for.
     const std::string& port() const { return port_; }
     // Openings fail with this trouble from now on; None lets them succeed.
-    void failOpens(exchange::OpenTrouble trouble) { openTrouble_ = trouble; }
+    void failOpens(exchange::OpenTrouble trouble) { failOpens(exchange::OpenResult{trouble}); }
+    // The same, with the facts a real opening would give (the group, the
+    // holder); the device is the port asked for unless the result names one.
+    void failOpens(exchange::OpenResult result) { openFailure_ = std::move(result); }
+    // Only openings of this port reach the supply; the others fail as a
+    // missing device does. Empty (the default): every port reaches it.
+    void serveOnly(std::string port) { servedPort_ = std::move(port); }
 
     // When the next bytes arrive on the open port; nothing while none are
     // on their way or the port is closed.
@@ -61,7 +67,8 @@ private:
     bool paced_;
     bool open_ = false;
     std::string port_;
-    exchange::OpenTrouble openTrouble_ = exchange::OpenTrouble::None;
+    exchange::OpenResult openFailure_;
+    std::string servedPort_;
     std::deque<Delivery> deliveries_;  // in the order they arrive
     exchange::Micros lastWrite_ = 0;
 };

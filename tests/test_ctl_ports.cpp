@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include "tests/ctl_harness.h"
+#include "serial/port_facts.h"
 #include "tools/ro400ctl/port_choice.h"
 
 using namespace ro400;
@@ -328,8 +329,8 @@ private slots:
         const struct group* group = ::getgrgid(st.st_gid);
         QCOMPARE(access.group, std::string(group ? group->gr_name : std::to_string(st.st_gid)));
         QCOMPARE(access.groupMayUse, bool((st.st_mode & S_IRGRP) && (st.st_mode & S_IWGRP)));
-        const std::string message =
-            ctl::portTroubleMessage(ctl::PortTrouble::PermissionDenied, path);
+        const std::string message = ctl::portTroubleMessage(
+            describedFailure(exchange::OpenTrouble::PermissionDenied, path), path);
         QVERIFY2(QString::fromStdString(message).contains(
                      "(group " + QString::fromStdString(access.group) + ")"),
                  message.c_str());

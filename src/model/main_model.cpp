@@ -168,6 +168,13 @@ void MainModel::showStatus(const BilingualText& message, TextColour colour)
     setShown("Label9", true);
 }
 
+void MainModel::showStatusText(const Bilingual<std::string>& message, TextColour colour)
+{
+    setLabel("Label9", message.in(english()));
+    setColour("Label9", colour);
+    setShown("Label9", true);
+}
+
 std::string MainModel::inSelectedLanguage(const BilingualText& text) const
 {
     return std::string(text.in(english()));

@@ -131,6 +131,7 @@ public:
     // ---- The exchange engine's questions ----
     bool tryBegins(exchange::Road road) override;
     std::string portForTry() override;
+    bool openFailed(const exchange::OpenResult& result) override;
     exchange::NextStep identified(const Identification& id, exchange::Road road) override;
     bool readoutReceived(const Bytes& reply) override;
     void writeAnswered(const Bytes& reply, bool acknowledged) override;
@@ -153,6 +154,8 @@ private:
     void setColour(std::string_view name, TextColour colour);
     void setTimer(std::string_view name, bool active, int intervalMs);
     std::string inSelectedLanguage(const BilingualText& text) const;
+    // A status message made of facts (a device, a group), in both languages.
+    void showStatusText(const Bilingual<std::string>& message, TextColour colour);
 
     // Field checks.
     void applyFilter(const FilterVerdict& verdict, std::string_view field, std::string_view mark);
@@ -187,6 +190,8 @@ private:
     TimerState timer3_{false, 5000};
     std::deque<std::function<void()>> queued_;
     int running_ = 0;  // depth of handlers running now
+    // Why the port did not open on the try now ending; none when it opened.
+    std::optional<exchange::OpenResult> openTrouble_;
     exchange::ExchangeEngine engine_;
 };
 

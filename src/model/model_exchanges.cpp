@@ -8,6 +8,7 @@
 #include "model/main_model.h"
 #include "model/status_texts.h"
 #include "model/text_bytes.h"
+#include "texts/port_trouble_texts.h"
 #include "session/readout_snapshot.h"
 
 namespace ro400 {
@@ -66,6 +67,7 @@ bool MainModel::tryBegins(Road road)
     setColour("Label9", TextColour::WindowText);
     setShown("Label9", false);
     state_.input_error = 0;
+    openTrouble_.reset();
     if (road == Road::Send) {
         check_befor_senden();
         if (state_.input_error == 1) {
@@ -84,6 +86,14 @@ std::string MainModel::portForTry()
             state_.port_name = *port;
     }
     return state_.port_name;
+}
+
+bool MainModel::openFailed(const exchange::OpenResult& result)
+{
+    // The try goes on as one without answer; the last try's trouble, if
+    // the cycle ends on it, is what the status line names.
+    openTrouble_ = result;
+    return true;
 }
 
 NextStep MainModel::identified(const Identification& id, Road road)
@@ -266,7 +276,13 @@ void MainModel::communicationFailing()
 {
     const Running running(running_);
     setTimer("Timer3", false, timer3_.intervalMs);
-    showStatus(kCommunicationFailing, TextColour::Red);
+    // A port that could not be opened is no silent supply: the status line
+    // names the device, the cause and its fix. The cause goes on a line
+    // of its own, the fix below it.
+    if (openTrouble_)
+        showStatusText(portTroubleText(*openTrouble_, state_.port_name, ":\r"), TextColour::Red);
+    else
+        showStatus(kCommunicationFailing, TextColour::Red);
 }
 
 }  // namespace ro400

@@ -129,6 +129,107 @@ TEST(RetryCycle, SilenceEndsInTheRedFailureAfterFifteenTicks)
     EXPECT_EQ(f.text("bst"), "");
 }
 
+// ---- A port that does not open ----
+
+struct PortTroubleCase {
+    const char* name;
+    exchange::OpenResult opening;
+    bool english;
+    const char* status;
+};
+
+class PortThatDoesNotOpen : public ::testing::TestWithParam<PortTroubleCase> {};
+
+exchange::OpenResult failedOpening(exchange::OpenTrouble trouble, exchange::PortAccess access = {},
+                                   exchange::PortHolder holder = {})
+{
+    return {trouble, "", "/dev/ttyUSB0", std::move(access), std::move(holder)};
+}
+
+// The retry cycle runs as for a silent supply; its end names the device,
+// the cause and the fix in the language shown, in red, instead of the
+// failing communication.
+TEST_P(PortThatDoesNotOpen, TheRetryCycleEndsNamingTheCauseAndItsFix)
+{
+    const PortTroubleCase& c = GetParam();
+    ModelFixture f(supplyWith(0x85));
+    if (c.english)
+        f.model.englischClick();
+    f.line.failOpens(c.opening);
+    f.model.laden();
+    f.finishExchange();
+    int ticks = 0;
+    while (f.model.timer("Timer1").active && ticks < 100) {
+        f.retryTick();
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 15);
+    EXPECT_EQ(f.text("Label9"), c.status);
+    EXPECT_EQ(f.model.control("Label9").colour, TextColour::Red);
+    EXPECT_TRUE(f.shown("Label9"));
+    EXPECT_FALSE(f.model.timer("Timer3").active);
+    EXPECT_TRUE(f.line.supply().requests().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Troubles, PortThatDoesNotOpen,
+    ::testing::Values(
+        PortTroubleCase{"MissingGerman", failedOpening(exchange::OpenTrouble::Missing), false,
+                        "Port /dev/ttyUSB0 existiert nicht:\rPortnamen prüfen und ob der "
+                        "serielle Adapter eingesteckt ist"},
+        PortTroubleCase{"MissingEnglish", failedOpening(exchange::OpenTrouble::Missing), true,
+                        "port /dev/ttyUSB0 does not exist:\rcheck the port name and that the "
+                        "serial adapter is plugged in"},
+        PortTroubleCase{"NoHardwareGerman", failedOpening(exchange::OpenTrouble::NoHardware),
+                        false,
+                        "Hinter Port /dev/ttyUSB0 steht keine serielle Schnittstelle:\rPortnamen "
+                        "prüfen und ob der serielle Adapter eingesteckt ist"},
+        PortTroubleCase{"NotATerminalEnglish", failedOpening(exchange::OpenTrouble::NotATerminal),
+                        true, "/dev/ttyUSB0 is not a serial port"},
+        PortTroubleCase{"PermissionGerman",
+                        failedOpening(exchange::OpenTrouble::PermissionDenied,
+                                      {"dialout", true, false, false}),
+                        false,
+                        "Kein Zugriff auf Port /dev/ttyUSB0 (Gruppe dialout):\rmit 'sudo adduser "
+                        "$USER dialout' der Gruppe beitreten, dann neu anmelden"},
+        PortTroubleCase{"PermissionEnglish",
+                        failedOpening(exchange::OpenTrouble::PermissionDenied,
+                                      {"dialout", true, false, false}),
+                        true,
+                        "permission denied on port /dev/ttyUSB0 (group dialout):\rjoin the group "
+                        "with 'sudo adduser $USER dialout', then log in again"},
+        PortTroubleCase{"HeldGerman",
+                        failedOpening(exchange::OpenTrouble::Held, {}, {4242, "ro400ctl"}), false,
+                        "Port /dev/ttyUSB0 ist von einem anderen Programm belegt (Prozess 4242 "
+                        "(ro400ctl)):\rdieses Programm schließen und erneut versuchen"},
+        PortTroubleCase{"HeldEnglish",
+                        failedOpening(exchange::OpenTrouble::Held, {}, {4242, "ro400ctl"}), true,
+                        "port /dev/ttyUSB0 is held by another program (process 4242 "
+                        "(ro400ctl)):\rclose that program and try again"},
+        PortTroubleCase{"HeldByWhomNotKnownEnglish", failedOpening(exchange::OpenTrouble::Held),
+                        true,
+                        "port /dev/ttyUSB0 is held by another program:\rclose that program and "
+                        "try again"}),
+    [](const ::testing::TestParamInfo<PortTroubleCase>& info) { return info.param.name; });
+
+// Only the last try counts: a port that opened on it leaves a silent supply,
+// whose failure the status line reports as before.
+TEST(PortThatDoesNotOpen, APortThatOpensOnTheLastTryLeavesTheFailingCommunication)
+{
+    ModelFixture f(supplyWith(0x85), {sim::Fault::Silence, 0});
+    f.line.failOpens(failedOpening(exchange::OpenTrouble::Held, {}, {4242, "ro400ctl"}));
+    f.model.laden();
+    f.finishExchange();
+    for (int tick = 0; tick < 14; ++tick)
+        f.retryTick();
+    ASSERT_TRUE(f.model.timer("Timer1").active);
+    f.line.failOpens(exchange::OpenTrouble::None);
+    f.retryTick();
+    EXPECT_FALSE(f.model.timer("Timer1").active);
+    EXPECT_EQ(f.text("Label9"), "Kommunikation fehlgeschlagen!");
+    EXPECT_EQ(f.model.control("Label9").colour, TextColour::Red);
+}
+
 TEST(RetryCycle, AClickDuringATryRunsAfterIt)
 {
     ModelFixture f(supplyWith(0x85));

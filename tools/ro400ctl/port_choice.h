@@ -28,34 +28,16 @@ std::vector<ComPort> numberedPorts(const CtlOptions& options);
 // a COM name. A usage error for a COM number outside 1 to 20.
 Outcome portDevice(const CtlOptions& options, const std::string& port, std::string& device);
 
-enum class PortTrouble {
-    Missing,       // nothing at that path
-    NoHardware,    // a device node without a serial port behind it
-    NotATerminal,  // something that is not a serial port (/dev/null, a file)
-    PermissionDenied,
-    Held,  // another program has it
-};
-
-// What an opening of the port met, in ro400ctl's terms.
-PortTrouble portTrouble(exchange::OpenTrouble trouble);
-// Looks at the device after an opening failed (see serial/port_trouble.h).
-PortTrouble diagnosePort(const std::string& devicePath);
-
-// What a user may do about a port that refused them, from the device's
-// owner, group and mode and the user's groups.
-struct PortAccess {
-    std::string group;             // name of the device's group ("dialout"), or its number
-    bool groupMayUse = false;      // the group has read and write permission
-    bool userInGroup = false;      // the user database lists the user in that group
-    bool sessionHasGroup = false;  // this process already runs with the group
-};
+// What a user may do about a port that refused them (see serial/port_facts.h).
+using PortAccess = exchange::PortAccess;
 PortAccess portAccess(const std::string& devicePath);
 
 // The permission message: the adduser advice only where joining the group
 // would help.
 std::string permissionMessage(const std::string& devicePath, const PortAccess& access);
 
-// The message for the technician, with what to do about it.
-std::string portTroubleMessage(PortTrouble trouble, const std::string& devicePath);
+// The message for the technician, with what to do about it: the English
+// side of the port-trouble table.
+std::string portTroubleMessage(const exchange::OpenResult& result, const std::string& devicePath);
 
 }  // namespace ro400::ctl
