@@ -82,6 +82,17 @@ private slots:
             << QStringList{"send", "a", "--port", "COM1", "--system", "450"} << "--system must be";
         QTest::newRow("COM out of range")
             << QStringList{"identify", "--port", "COM21"} << "COM numbers go from 1 to 20";
+        QTest::newRow("negative wait")
+            << QStringList{"load", "--port", "COM1", "--wait", "-1"}
+            << "--wait must be a whole number of seconds from 0 to 86400, not '-1'";
+        QTest::newRow("wait in words")
+            << QStringList{"load", "--port", "COM1", "--wait=five"}
+            << "--wait must be a whole number of seconds";
+        QTest::newRow("wait longer than a day")
+            << QStringList{"send", "a.txt", "--port", "COM1", "--wait", "86401"}
+            << "--wait must be a whole number of seconds";
+        QTest::newRow("wait without seconds")
+            << QStringList{"identify", "--port", "COM1", "--wait"} << "--wait needs a value";
     }
     void usageErrors()
     {
@@ -135,6 +146,11 @@ private slots:
                "and station";
         QTest::newRow("--trace on ports")
             << QStringList{"ports", "--trace"} << "--trace does not apply to ports";
+        QTest::newRow("--wait on station")
+            << QStringList{"station", "a.txt", "--port", "COM1", "--wait", "3"}
+            << "--wait does not apply to station; --wait belongs to identify, load, send and diff";
+        QTest::newRow("--wait on scan")
+            << QStringList{"scan", "--wait", "3"} << "--wait does not apply to scan";
         QTest::newRow("the first one is named")
             << QStringList{"identify", "--port", "COM1", "--count", "2", "--system", "500"}
             << "--count does not apply to identify";
@@ -164,6 +180,8 @@ private slots:
         QTest::newRow("station") << QStringList{"station", "a.txt",   "--port", "COM1",     "--log",
                                                 "u.jsonl", "--count", "2",      "--system", "445"};
         QTest::newRow("diff") << QStringList{"diff", "a.txt", "b.txt", "--json", "--trace"};
+        QTest::newRow("waits") << QStringList{"identify", "--port", "COM1", "--wait", "0"};
+        QTest::newRow("send waits") << QStringList{"send", "a.txt", "--port", "COM1", "--wait=30"};
         QTest::newRow("ports") << QStringList{"ports", "--json", "--map", "COM1=/dev/x"};
         QTest::newRow("scan") << QStringList{"scan", "--json", "--trace"};
     }

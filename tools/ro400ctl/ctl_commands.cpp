@@ -8,6 +8,7 @@
 #include "tools/ro400ctl/json_report.h"
 #include "tools/ro400ctl/option_scope.h"
 #include "tools/ro400ctl/port_commands.h"
+#include "tools/ro400ctl/port_hold.h"
 #include "configfile/config_file.h"
 #include "tools/ro400ctl/port_choice.h"
 #include "tools/ro400ctl/problems_message.h"
@@ -113,8 +114,10 @@ Outcome runDiff(const CtlOptions& options, SupplyExchanges* exchanges, std::ostr
     return {kExitRefused, {}};
 }
 
-// Runs the command; text results go to out, the JSON fields into json.
-Outcome runCommand(const CtlOptions& options, Trace& trace, std::ostream& out, QJsonObject& json)
+// Runs the command; text results go to out, the JSON fields into json,
+// notes (waiting for a held port) to err.
+Outcome runCommand(const CtlOptions& options, Trace& trace, std::ostream& out, std::ostream& err,
+                   QJsonObject& json)
 {
     switch (options.command) {
     case Command::Ports: return runPorts(numberedPorts(options), out, json);
@@ -129,8 +132,16 @@ Outcome runCommand(const CtlOptions& options, Trace& trace, std::ostream& out, Q
     if (Outcome o = portDevice(options, options.port, device); !o.ok())
         return o;
     json["port"] = jsonText(device);
+    // The lock file stays ours from the first exchange to the last; the
+    // openings in between leave it alone.
+    PortLock commandLock;
+    if (Outcome o = holdPort(device, options.waitSeconds, stopSignalled(), err, commandLock);
+        !o.ok())
+        return o;
     SupplyLine line(device, trace);
+    line.terminal().setLockHeldByCaller(commandLock.held());
     SupplyExchanges exchanges(line, trace, options.voltageSystem, options.retries);
+    exchanges.abandonWhen(&stopSignalled());
     switch (options.command) {
     case Command::Identify: return runIdentify(exchanges, out, json);
     case Command::Load: return runLoad(options, exchanges, out, json);
@@ -167,9 +178,13 @@ int runCtl(const CtlOptions& options, std::ostream& out, std::ostream& err)
     QJsonObject json;
     // With --json the text results are not printed: the object says it all.
     std::ostringstream unused;
-    const Outcome outcome = options.command == Command::Station
-                                ? runStation(options, out, err, stopSignalled())
-                                : runCommand(options, trace, options.json ? unused : out, json);
+    Outcome outcome = options.command == Command::Station
+                          ? runStation(options, out, err, stopSignalled())
+                          : runCommand(options, trace, options.json ? unused : out, err, json);
+    // A station ends between units and reports them; the other commands end
+    // as the signal asks, once the port is closed and its lock removed.
+    if (options.command != Command::Station && stopSignal() != 0)
+        outcome = {kExitStopped + stopSignal(), "stopped by " + stopSignalName(stopSignal())};
     if (options.json)
         printJsonReport(out, json, commandName(options.command), outcome);
     if (!outcome.message.empty())

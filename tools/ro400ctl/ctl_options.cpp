@@ -9,10 +9,14 @@ namespace ro400::ctl {
 
 namespace {
 
+// A day: longer waits are a typing slip.
+constexpr int kLongestWaitSeconds = 86400;
+
 bool takesValue(const std::string& option)
 {
     return option == "--port" || option == "--map" || option == "-o" || option == "--output"
-           || option == "--system" || option == "--log" || option == "--count";
+           || option == "--system" || option == "--log" || option == "--count"
+           || option == "--wait";
 }
 
 // Checks the number of files and the port for the command.
@@ -130,6 +134,15 @@ CtlOptions parseCtlOptions(const std::vector<std::string>& args)
                 return o;
             }
             o.count = *count;
+        } else if (arg == "--wait") {
+            const std::optional<int> seconds =
+                value == "0" ? std::optional<int>(0) : positiveNumber(value);
+            if (!seconds || *seconds > kLongestWaitSeconds) {
+                o.error = "--wait must be a whole number of seconds from 0 to "
+                          + std::to_string(kLongestWaitSeconds) + ", not '" + value + "'";
+                return o;
+            }
+            o.waitSeconds = *seconds;
         } else if (arg == "--no-verify") {
             o.verify = false;
         } else if (arg == "--trace") {
@@ -175,16 +188,16 @@ CtlOptions parseCtlOptions(const std::vector<std::string>& args)
 std::string ctlHelp(const std::string& program)
 {
     return "Usage: " + program
-           + " identify --port PORT\n"
+           + " identify --port PORT [--wait SECONDS]\n"
              "       "
            + program
-           + " load --port PORT [-o FILE]\n"
+           + " load --port PORT [-o FILE] [--wait SECONDS]\n"
              "       "
            + program
-           + " send FILE --port PORT [--no-verify] [--system 400|500|445]\n"
+           + " send FILE --port PORT [--no-verify] [--system 400|500|445] [--wait SECONDS]\n"
              "       "
            + program
-           + " diff FILE --port PORT\n"
+           + " diff FILE --port PORT [--wait SECONDS]\n"
              "       "
            + program
            + " diff FILE_A FILE_B\n"
@@ -231,6 +244,10 @@ std::string ctlHelp(const std::string& program)
              "                      limits are for (default 400, as in a freshly started\n"
              "                      window); a supply with line monitor reporting the\n"
              "                      other mains system is refused\n"
+             "  --wait SECONDS      identify, load, send, diff: how long to wait for a port\n"
+             "                      another program holds (default 5; 0: do not wait).\n"
+             "                      The command holds the port from its first exchange\n"
+             "                      to its last, so no other program comes in between\n"
              "  --trace             print every request and reply in hexadecimal with\n"
              "                      millisecond times to standard error\n"
              "  --json              print the result as one JSON object (identify, load,\n"
@@ -243,8 +260,12 @@ std::string ctlHelp(const std::string& program)
              "Exit status: 0 success (diff: no differences), 1 the supply refused,\n"
              "verification failed or the configurations differ, 2 usage or file error\n"
              "(including an invalid field), 3 no usable answer from the supply or port\n"
-             "unusable (scan: no supply answered). station: 0 every unit passed, 1 a unit\n"
-             "failed.\n"
+             "unusable or held past --wait (scan: no supply answered). station: 0 every\n"
+             "unit passed, 1 a unit failed.\n"
+             "\n"
+             "Ctrl-C, SIGTERM and SIGHUP give up the exchange under way, close the port\n"
+             "with its settings as found and remove its lock; the exit status is then 130,\n"
+             "143 or 129. A station finishes the unit under way and prints its summary.\n"
              "\n"
              "Examples:\n"
              "  "

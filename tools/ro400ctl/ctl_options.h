@@ -37,6 +37,7 @@ struct CtlOptions {
     bool trace = false;
     bool json = false;        // one JSON object on standard output
     int voltageSystem = 400;  // --system: what the file's limits are for
+    int waitSeconds = 5;  // --wait: how long a port another program holds is waited for
     int retries = exchange::kRetryLimit;  // not an option: tests shorten the retry cycle
     // Not an option: where COM numbers come from; tests give the ports
     // the machine would list.

@@ -10,6 +10,9 @@ enum ExitStatus : int {
     kExitRefused = 1,   // the supply refused, holds other values, or files differ
     kExitUsage = 2,     // wrong options, unreadable or incorrect file, invalid field
     kExitNoAnswer = 3,  // port unusable or no usable answer from the supply
+    // Ended by a stop signal; the program exits with 128 and the signal's
+    // number (130 SIGINT, 143 SIGTERM, 129 SIGHUP).
+    kExitStopped = 128,
 };
 
 // What went wrong, in words a technician can act on; status kExitOk and an

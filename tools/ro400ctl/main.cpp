@@ -25,9 +25,9 @@ int run(const std::string& program, int argc, char** argv, std::ostream& out)
         std::cerr << program << ": " << options.error << "\nTry '" << program << " --help'.\n";
         return kExitUsage;
     }
-    // Ctrl-C ends the other commands at once; a station ends between units.
-    if (options.command == Command::Station)
-        catchStopSignals();
+    // Ctrl-C, SIGTERM and SIGHUP: a station ends between units, the other
+    // commands within the exchange under way, leaving the port as found.
+    catchStopSignals();
     return runCtl(options, out, std::cerr);
 }
 

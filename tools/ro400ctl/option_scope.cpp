@@ -14,6 +14,8 @@ struct OptionScope {
 
 using enum Command;
 
+// --wait belongs where the command holds the port for all its exchanges
+// (a station polls, and scan and ports hold no port long);
 // --trace belongs where a supply may be asked; --json where a result is
 // printed (send and station report elsewhere: load --json after a send
 // shows the read-back, and station --log keeps one JSON object per unit).
@@ -27,6 +29,7 @@ const std::vector<OptionScope>& optionScopes()
         {{"--system"}, {Send, Station}},
         {{"--log"}, {Station}},
         {{"--count"}, {Station}},
+        {{"--wait"}, {Identify, Load, Send, Diff}},
         {{"--trace"}, {Identify, Load, Send, Diff, Scan, Station}},
         {{"--json"}, {Identify, Load, Diff, Ports, Scan}},
     };

@@ -1,17 +1,23 @@
 #pragma once
-// Ctrl-C (SIGINT) and SIGTERM ask a running station to end between units.
-// The handler only sets a flag; the stations read it between exchanges, so
-// an exchange under way is finished and its port released.
+// Ctrl-C (SIGINT), SIGTERM and SIGHUP end a run cleanly. The handler only
+// notes the signal; whoever runs reads the note: a station between units,
+// the other commands within the exchange on the line (given up, the port
+// closed with its settings restored and its lock removed).
 
 #include <atomic>
+#include <string>
 
 namespace ro400::ctl {
 
-// Installs the handler (the program does, for station only).
+// Installs the handler for the three stop signals.
 void catchStopSignals();
 
 // Set once a stop signal came.
 const std::atomic<bool>& stopSignalled();
+// The stop signal that came first; 0 while none has.
+int stopSignal();
+// "SIGINT", "SIGTERM", "SIGHUP".
+std::string stopSignalName(int signal);
 
 // Leaves the stop signals to the other threads of the process, so that no
 // serial read of this one is cut short by one.

@@ -66,10 +66,10 @@ public:
     bool openFailed(const exchange::OpenResult& result) override
     {
         openFailed_ = true;
-        const PortTrouble trouble = portTrouble(result.trouble);
-        const std::string message = portTroubleMessage(trouble, line_.devicePath());
+        const std::string message = portTroubleMessage(result, line_.devicePath());
         // Another program may let go of the port; the other troubles stay.
-        if (trouble == PortTrouble::Held) {
+        if (result.trouble == exchange::OpenTrouble::Held
+            || result.trouble == exchange::OpenTrouble::Other) {
             attempt_ = Attempt::again(kExitNoAnswer, message);
             return true;
         }
@@ -136,15 +136,21 @@ SupplyExchanges::SupplyExchanges(SupplyLine& line, Trace& trace, int voltageSyst
 
 Outcome SupplyExchanges::run(exchange::Road kind, Road& road)
 {
+    const auto stopped = [this] { return interrupt_ && interrupt_->load(); };
+    const Outcome stop{kExitStopped, "stopped"};
+    if (stopped())
+        return stop;
     // A fresh engine for every command: its cycle starts with a clear count.
     const exchange::SteadyClock clock;
     exchange::ExchangeEngine engine(line_, clock, road, retries_);
     line_.traceRepliesOf(&engine);
     engine.start(kind);
-    BlockingDriver(line_.terminal(), clock).run(engine, &road.over());
+    BlockingDriver driver(line_.terminal(), clock);
+    driver.abandonWhen(interrupt_);
+    driver.run(engine, &road.over());
     line_.close();
     line_.traceRepliesOf(nullptr);
-    return road.outcome();
+    return stopped() ? stop : road.outcome();
 }
 
 Outcome SupplyExchanges::identify(Identification& id)

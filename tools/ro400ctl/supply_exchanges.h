@@ -3,6 +3,7 @@
 // retry cycle, as the window has them: a try without usable answer is
 // repeated up to 15 times, 250 ms apart, before it fails.
 
+#include <atomic>
 #include <optional>
 #include <string>
 
@@ -56,6 +57,10 @@ public:
 
     int voltageSystem() const { return voltageSystem_; }
 
+    // A stop signal: the exchange on the line is given up within its bounds
+    // and none starts after it; the command reports it (kExitStopped).
+    void abandonWhen(const std::atomic<bool>* interrupt) { interrupt_ = interrupt; }
+
 private:
     class Road;
     // Runs the road on the engine until it succeeds, stops or its retry
@@ -66,6 +71,7 @@ private:
     Trace& trace_;
     int voltageSystem_;
     int retries_;
+    const std::atomic<bool>* interrupt_ = nullptr;
 };
 
 // Why an identification reply is not taken, in the order the reply is
