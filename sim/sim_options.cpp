@@ -1,5 +1,7 @@
 #include "sim/sim_options.h"
 
+#include "sim/model_options.h"
+
 #include <charconv>
 #include <optional>
 
@@ -24,7 +26,7 @@ std::optional<int> parseNumber(const std::string& text, int base, int max)
 SimOptions parseSimOptions(const std::vector<std::string>& args)
 {
     SimOptions o;
-    std::optional<bool> outputVoltageBytes;
+    ModelChoice model;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto value = [&]() -> const std::string* {
@@ -43,21 +45,11 @@ SimOptions parseSimOptions(const std::vector<std::string>& args)
                 o.error = arg + ": not a valid value: '" + *v + "'";
             return n;
         };
-        if (arg == "--help" || arg == "-h") {
-            o.showHelp = true;
-        } else if (arg == "--flags") {
-            const auto n = numberOption(16, 0xFF);
-            if (!n)
+        if (model.take(args, i, o.error)) {
+            if (!o.error.empty())
                 return o;
-            o.model.flags = static_cast<std::uint8_t>(*n);
-        } else if (arg == "--output-voltage") {
-            outputVoltageBytes = true;
-        } else if (arg == "--no-output-voltage") {
-            outputVoltageBytes = false;
-        } else if (arg == "--second-version") {
-            o.model.secondVersion = true;
-        } else if (arg == "--invert-available") {
-            o.model.invertAvailable = true;
+        } else if (arg == "--help" || arg == "-h") {
+            o.showHelp = true;
         } else if (arg == "--paced") {
             o.server.paced = true;
         } else if (arg == "--fault") {
@@ -90,8 +82,7 @@ SimOptions parseSimOptions(const std::vector<std::string>& args)
             return o;
         }
     }
-    // Adjustable supplies send their output voltage unless told otherwise.
-    o.model.outputVoltageBytes = outputVoltageBytes.value_or(o.model.adjustable());
+    o.model = model.model();
     return o;
 }
 
@@ -104,14 +95,8 @@ std::string simHelp(const std::string& program)
              "and serves until stopped (Ctrl-C or SIGTERM).\n"
              "\n"
              "Options:\n"
-             "  --flags HEX           identification flags (default 85: line monitor,\n"
-             "                        10 A, 400 V system reported; 18: adjustable 20 A)\n"
-             "  --output-voltage      read-out carries the output voltage (default for\n"
-             "                        adjustable supplies)\n"
-             "  --no-output-voltage   read-out without the output voltage\n"
-             "  --second-version      line-monitor read-out carries a second version\n"
-             "  --invert-available    read-out offers the output-invert boxes\n"
-             "  --paced               bytes take their time at 9600 baud\n"
+           + modelOptionsHelp()
+           + "  --paced               bytes take their time at 9600 baud\n"
              "  --fault KIND          none, silence, late, wrong-check, split, oversize,\n"
              "                        bad-ack, garbage, store-other (a write is\n"
              "                        acknowledged but the hours are stored one higher)\n"

@@ -7,17 +7,17 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <csignal>
-#include <fcntl.h>
-#include <termios.h>
 #include <thread>
 #include <unistd.h>
 
 #include "serial/port_lock.h"
 #include "serial/terminal_transport.h"
 #include "tests/ctl_harness.h"
+#include "tests/terminal_settings.h"
 
 using namespace ro400;
 using namespace ro400::sim;
+using namespace ro400::testing;
 
 namespace {
 
@@ -29,39 +29,6 @@ constexpr int kWaitMs = 20000;
 // the read-back itself.
 enum class Step { FirstIdentification, Write, SecondIdentification, ReadBack, BetweenRetries,
                   WaitingForThePort };
-
-// Settings no opening of ours would leave: a cooked line at 1200 baud.
-termios foreignSettings(const std::string& terminal)
-{
-    const int fd = ::open(terminal.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    termios tio{};
-    ::tcgetattr(fd, &tio);
-    tio.c_lflag |= ICANON | ECHO;
-    tio.c_iflag |= ICRNL;
-    ::cfsetispeed(&tio, B1200);
-    ::cfsetospeed(&tio, B1200);
-    ::tcsetattr(fd, TCSANOW, &tio);
-    ::tcgetattr(fd, &tio);
-    ::close(fd);
-    return tio;
-}
-
-termios settingsOf(const std::string& terminal)
-{
-    const int fd = ::open(terminal.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    termios tio{};
-    ::tcgetattr(fd, &tio);
-    ::close(fd);
-    return tio;
-}
-
-bool sameSettings(const termios& a, const termios& b)
-{
-    return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag
-           && a.c_lflag == b.c_lflag && ::cfgetospeed(&a) == ::cfgetospeed(&b)
-           && ::cfgetispeed(&a) == ::cfgetispeed(&b)
-           && std::equal(std::begin(a.c_cc), std::end(a.c_cc), std::begin(b.c_cc));
-}
 
 const char* signalName(int signal)
 {
@@ -141,7 +108,7 @@ private slots:
         faults.lateMs = 100;
         auto supply = startSupply(supplyModel(0x85), {}, faults);
         const std::string port = supply->devicePath();
-        const termios found = foreignSettings(supply->terminalPath());
+        const termios found = giveForeignSettings(supply->terminalPath());
         QTemporaryDir dir;
         const std::string file = writeConfigFile(dir, "plant.txt", plantConfig());
         std::unique_ptr<ForeignHolder> holder;

@@ -117,6 +117,7 @@ private slots:
         if (!ok)
             return;
         QCOMPARE(line.showHelp, help);
+        QVERIFY(!line.demo);  // the window opens real ports unless told
         QCOMPARE(QString::fromStdString(comDevice(assignComPorts({}, line.ports), com)), path);
     }
 
@@ -284,6 +285,52 @@ private slots:
         QVERIFY2(lines[20].startsWith("COM20 "), qPrintable(lines[20]));
     }
 
+    // --demo and the supply it simulates, chosen as ro400-sim chooses it.
+    void demoChoosesItsSupply_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("error");  // empty: understood
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<bool>("outputVoltage");
+        QTest::newRow("the default supply") << QStringList{"--demo"} << "" << 0x85 << false;
+        QTest::newRow("a designation") << QStringList{"--demo", "--model", "KTAM 400/24-20"} << ""
+                                       << 0x98 << true;
+        QTest::newRow("short and in lower case")
+            << QStringList{"--model", "ktn-40", "--demo"} << "" << 0x0D << false;
+        QTest::newRow("flags as ro400-sim takes them")
+            << QStringList{"--demo", "--flags", "18", "--no-output-voltage"} << "" << 0x18 << false;
+        QTest::newRow("no demo without --demo") << QStringList{"--model", "KTM-10"}
+                                                << "--model and the other supply options choose "
+                                                   "the demo's supply; give them with --demo"
+                                                << 0 << false;
+        QTest::newRow("an unknown model")
+            << QStringList{"--demo", "--model", "KTX-10"} << "--model: unknown model 'KTX-10'" << 0
+            << false;
+        QTest::newRow("a model without its name")
+            << QStringList{"--demo", "--model"} << "--model needs a value" << 0 << false;
+        QTest::newRow("a port beside the demo")
+            << QStringList{"--demo", "--port", "COM1=/dev/ttyUSB0"}
+            << "--demo puts the simulated supply on COM1 and takes no --port" << 0 << false;
+    }
+    void demoChoosesItsSupply()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, error);
+        QFETCH(int, flags);
+        QFETCH(bool, outputVoltage);
+        std::vector<std::string> argv;
+        for (const QString& a : args)
+            argv.push_back(a.toStdString());
+        const CommandLine line = parseCommandLine(argv);
+        QVERIFY2(QString::fromStdString(line.error).startsWith(error), line.error.c_str());
+        QCOMPARE(line.error.empty(), error.isEmpty());
+        QCOMPARE(line.demo.has_value(), error.isEmpty());
+        if (!line.demo)
+            return;
+        QCOMPARE(int(line.demo->flags), flags);
+        QCOMPARE(line.demo->outputVoltageBytes, outputVoltage);
+    }
+
     // A stray argument says what the program takes.
     void refusalSaysWhatIsTaken_data()
     {
@@ -292,11 +339,11 @@ private slots:
         QTest::newRow("unknown option")
             << QStringList{"--verbose"}
             << "unknown option '--verbose'; ro400-config takes only --port COMn=DEVICE, "
-               "--list-ports, --help and --version";
+               "--demo [--model NAME], --list-ports, --help and --version";
         QTest::newRow("a file name")
             << QStringList{"plant.txt"}
             << "unexpected argument 'plant.txt'; ro400-config takes only --port COMn=DEVICE, "
-               "--list-ports, --help and --version";
+               "--demo [--model NAME], --list-ports, --help and --version";
         QTest::newRow("a port without --port")
             << QStringList{"--port", "COM1=/a", "COM2=/b"} << "unexpected argument 'COM2=/b'";
     }

@@ -1,12 +1,15 @@
 #include "app/command_line.h"
 
+#include "sim/model_options.h"
+
 namespace ro400 {
 
 namespace {
 
 // A stray word is often a file or port meant for the window: say what is taken.
 constexpr const char* kAcceptedOptions =
-    "ro400-config takes only --port COMn=DEVICE, --list-ports, --help and --version";
+    "ro400-config takes only --port COMn=DEVICE, --demo [--model NAME], --list-ports, --help "
+    "and --version";
 
 bool hasText(const char* value) { return value && *value; }
 
@@ -15,9 +18,20 @@ bool hasText(const char* value) { return value && *value; }
 CommandLine parseCommandLine(const std::vector<std::string>& args)
 {
     CommandLine result;
+    sim::ModelChoice model;
+    bool demo = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         std::string mapping;
+        if (model.take(args, i, result.error)) {
+            if (!result.error.empty())
+                return result;
+            continue;
+        }
+        if (arg == "--demo") {
+            demo = true;
+            continue;
+        }
         if (arg == "--help" || arg == "-h") {
             result.showHelp = true;
             continue;
@@ -49,6 +63,13 @@ CommandLine parseCommandLine(const std::vector<std::string>& args)
             return result;
         }
     }
+    if (model.given() && !demo)
+        result.error = "--model and the other supply options choose the demo's supply; give "
+                       "them with --demo";
+    else if (demo && !result.ports.overrides().empty())
+        result.error = "--demo puts the simulated supply on COM1 and takes no --port";
+    else if (demo)
+        result.demo = model.model();
     return result;
 }
 
@@ -56,6 +77,9 @@ std::string commandLineHelp(const std::string& program)
 {
     return "Usage: " + program
            + " [--port COMn=DEVICE]... [--list-ports]\n"
+             "       "
+           + program
+           + " --demo [--model NAME]\n"
              "\n"
              "Configures RO400 power supplies over a serial line.\n"
              "\n"
@@ -66,9 +90,19 @@ std::string commandLineHelp(const std::string& program)
              "                      go to the USB and ACM adapters plugged in (in the\n"
              "                      order of their sockets), then to the built-in\n"
              "                      serial ports, then to /dev/ttyS0, /dev/ttyS1...\n"
+             "      --demo          try the program without a supply: a simulated supply\n"
+             "                      answers on COM1 inside the program (the other COM\n"
+             "                      numbers have no device); --model and the supply\n"
+             "                      options below choose which\n"
              "      --list-ports    print which device each COM number opens and exit\n"
              "  -h, --help          show this text and exit\n"
-             "      --version       show the program version and exit\n";
+             "      --version       show the program version and exit\n"
+             "\n"
+             "Supply options, with --demo (as ro400-sim takes them):\n"
+           + sim::modelOptionsHelp()
+           + "\n"
+             "Ctrl-C, SIGTERM and SIGHUP close the window as Exit does; an exchange under\n"
+             "way is given up and the port released.\n";
 }
 
 std::optional<std::string> noDisplayMessage(const char* platform, const char* x11Display,

@@ -6,11 +6,14 @@
 #include <vector>
 
 #include "serial/port_names.h"
+#include "sim/supply_model.h"
 
 namespace ro400 {
 
 struct CommandLine {
     PortMap ports;
+    // --demo: the simulated supply inside the program, of this model.
+    std::optional<sim::SupplyModel> demo;
     bool showHelp = false;
     bool showVersion = false;
     bool listPorts = false;
@@ -19,6 +22,7 @@ struct CommandLine {
 
 // Parses the program's options (without the program name):
 //   --port COMn=DEVICE  or  --port=COMn=DEVICE  (repeatable; the last wins)
+//   --demo [--model NAME | --flags HEX ...]  (the model options of ro400-sim)
 //   --help, -h
 //   --version
 //   --list-ports

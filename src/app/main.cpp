@@ -8,6 +8,7 @@
 #include "version/program_version.h"
 #include "app/command_line.h"
 #include "app/program_windows.h"
+#include "app/stop_signal_watch.h"
 #include "disk/checked_output.h"
 #include "serial/port_enumeration.h"
 
@@ -54,7 +55,10 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     ro400::setApplicationIdentity();
-    ro400::ProgramWindows windows;
+    ro400::ProgramWindows windows(options.demo);
     windows.lcd.setPortMap(options.ports);
+    // A stop signal closes the main window as Exit does; its destruction
+    // after the event loop gives the port back.
+    const ro400::StopSignalWatch stopSignals([&windows] { windows.lcd.close(); });
     return app.exec();
 }

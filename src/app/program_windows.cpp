@@ -43,7 +43,9 @@ private:
 
 }  // namespace
 
-ProgramWindows::ProgramWindows()
+ProgramWindows::ProgramWindows() : ProgramWindows(std::nullopt) {}
+
+ProgramWindows::ProgramWindows(const std::optional<sim::SupplyModel>& demoSupply) : lcd(demoSupply)
 {
     lcd.show();
     lcd.setSecondaryWindowMaker([this] { createSecondaryWindows(); });

@@ -4,6 +4,7 @@
 // Closing the main window ends the program, also while the others are open.
 
 #include <memory>
+#include <optional>
 
 #include "about/info.h"
 #include "instructions/anleitung.h"
@@ -16,6 +17,8 @@ struct ProgramWindows {
     // window's first frame, so the user sees it without waiting for them;
     // a menu command that needs them earlier creates them at once.
     ProgramWindows();
+    // The demo: a simulated supply of this model on COM1 inside the program.
+    explicit ProgramWindows(const std::optional<sim::SupplyModel>& demoSupply);
     ~ProgramWindows();
 
     Tlcd lcd;

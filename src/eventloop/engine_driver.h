@@ -3,7 +3,9 @@
 // that arrive on the terminal line (a socket notifier on its descriptor)
 // and the engine's deadline (a single-shot timer) become engine events, so
 // the thread never blocks in a read. The retry cycle's ticks are the
-// window's own (its Timer1), not this driver's.
+// window's own (its Timer1), not this driver's. The line is the terminal,
+// or the simulated supply inside the program (the demo), whose bytes come
+// at their delivery times on a timer.
 
 #include <QObject>
 #include <QSocketNotifier>
@@ -13,6 +15,7 @@
 #include "exchange/clock.h"
 #include "exchange/exchange_engine.h"
 #include "serial/terminal_transport.h"
+#include "sim/in_process_transport.h"
 
 namespace ro400 {
 
@@ -21,6 +24,10 @@ class EngineDriver final : public QObject {
 
 public:
     explicit EngineDriver(const exchange::Clock& clock, QObject* parent = nullptr);
+    // Drives the simulated supply instead of the terminal when given one;
+    // it must be on the same clock and outlive the driver.
+    EngineDriver(const exchange::Clock& clock, sim::InProcessTransport* simulated,
+                 QObject* parent = nullptr);
 
     // The line the engine is given as its transport.
     exchange::Transport& transport() { return line_; }
@@ -34,6 +41,9 @@ public:
     // ended: the windows repaint meanwhile, and a click that arrives now is
     // handled after the exchange.
     void waitWhileBusy();
+    // The program is ending: the try on the line is given up (the port
+    // closed) and a wait in progress returns.
+    void abandon();
 
 signals:
     // The engine's try has ended (after bytes or a deadline).
@@ -46,9 +56,10 @@ private:
     public:
         explicit WatchedLine(EngineDriver& driver) : driver_(driver) {}
         exchange::OpenResult open(const std::string& port) override;
-        void write(const Bytes& bytes) override { terminal.write(bytes); }
+        void write(const Bytes& bytes) override;
         void close() override;
         TerminalTransport terminal;
+        sim::InProcessTransport* simulated = nullptr;  // the demo's line instead
 
     private:
         EngineDriver& driver_;
@@ -58,6 +69,9 @@ private:
     void lineClosing();
     void bytesReady();
     void deadlineCame();
+    void deliveryCame();
+    // Hands the engine what has arrived by now.
+    void takeArrived();
     void afterEvent();
 
     const exchange::Clock& clock_;
@@ -65,6 +79,7 @@ private:
     WatchedLine line_{*this};
     std::unique_ptr<QSocketNotifier> notifier_;  // while the line is open
     QTimer deadline_;
+    QTimer delivery_;  // the simulated supply's next bytes
 };
 
 }  // namespace ro400

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -64,8 +65,17 @@ void keepKeyboardOffHiddenControls(QWidget* client)
 
 }  // namespace
 
-Tlcd::Tlcd(QWidget* parent) : QMainWindow(parent), ui(new Ui::Tlcd)
+Tlcd::Tlcd(QWidget* parent) : Tlcd(std::nullopt, parent) {}
+
+Tlcd::Tlcd(const std::optional<sim::SupplyModel>& demoSupply, QWidget* parent)
+    : QMainWindow(parent), ui(new Ui::Tlcd),
+      // Its bytes take their time as on a 9600-baud line.
+      demoLine_(demoSupply ? std::make_unique<sim::InProcessTransport>(
+                                 sim::SimulatedSupply(*demoSupply), clock_, sim::FaultPlan{}, true)
+                           : nullptr)
 {
+    if (demoLine_)
+        demoLine_->serveOnly(kDemoPort);
     model_ = std::make_unique<MainModel>(
         exchanges_.transport(), clock_,
         MainModel::Environment{localeDecimalSeparator(), [this] { return selectedPort(); }});
@@ -251,6 +261,14 @@ void Tlcd::Bedienung1Click()
 }
 
 void Tlcd::Beenden1Click() { close(); }
+
+void Tlcd::closeEvent(QCloseEvent* event)
+{
+    model_->abandonExchanges();
+    exchanges_.abandon();
+    Timer1->stop();
+    QMainWindow::closeEvent(event);
+}
 
 QCheckBox* Tlcd::signalBox(int index) const
 {

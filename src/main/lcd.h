@@ -27,6 +27,8 @@
 #include "serial/port_names.h"
 #include "serial/serial_link.h"
 #include "eventloop/engine_driver.h"
+#include "sim/in_process_transport.h"
+#include "sim/supply_model.h"
 #include "texts/bilingual_text.h"
 
 class QCheckBox;
@@ -42,12 +44,21 @@ namespace ro400 {
 class TInfo;
 class Tanleitung;
 
+// The port the demo's simulated supply answers on.
+inline constexpr const char* kDemoPort = "COM1";
+
 class Tlcd : public QMainWindow {
     Q_OBJECT
 
 public:
     explicit Tlcd(QWidget* parent = nullptr);
+    // With a demo supply: a simulated supply of this model answers on COM1
+    // inside the program; the other COM numbers have no device.
+    explicit Tlcd(const std::optional<sim::SupplyModel>& demoSupply, QWidget* parent = nullptr);
     ~Tlcd() override;
+
+    // The demo's simulated supply; none on a real port.
+    const sim::InProcessTransport* demoLine() const { return demoLine_.get(); }
 
     // The secondary windows the menu shows (created by the program start).
     void setSecondaryWindows(TInfo* info, Tanleitung* anleitung);
@@ -122,6 +133,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Closing gives up an exchange under way, so the port is released.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // Runs a model event, waits for an exchange it started (and the ones
@@ -142,7 +155,8 @@ private:
     // The clock the model's exchanges go by and the driver of their line on
     // the event loop; the model after them, as its engine holds on to both.
     exchange::SteadyClock clock_;
-    EngineDriver exchanges_{clock_};
+    std::unique_ptr<sim::InProcessTransport> demoLine_;  // the demo's supply, before its driver
+    EngineDriver exchanges_{clock_, demoLine_.get()};
     std::unique_ptr<MainModel> model_;
     QHash<QString, QObject*> controls_;
     bool waiting_ = false;           // an exchange is being waited for

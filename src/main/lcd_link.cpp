@@ -33,6 +33,13 @@ void Tlcd::assignPortNumbers()
 
 std::optional<std::string> Tlcd::selectedPort()
 {
+    // The demo's ports are the COM numbers themselves; only COM1 answers.
+    if (demoLine_) {
+        const int index = ui->comport->currentIndex();
+        if (index >= 0 && index < kLastComNumber)
+            return "COM" + std::to_string(index + 1);
+        return std::nullopt;
+    }
     // Afresh at every opening: an adapter plugged in since the list was
     // last opened is reached without opening the list again.
     refreshPortList();

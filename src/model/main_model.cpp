@@ -161,6 +161,12 @@ void MainModel::Timer3Timer()
 
 // ---- Status line and control writes ----
 
+void MainModel::abandonExchanges()
+{
+    queued_.clear();
+    engine_.abandon();
+}
+
 void MainModel::showStatus(const BilingualText& message, TextColour colour)
 {
     setLabel("Label9", inSelectedLanguage(message));

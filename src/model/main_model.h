@@ -74,6 +74,10 @@ public:
     // Runs the handlers queued during an exchange, in order, until one
     // starts an exchange again.
     void runQueued();
+    // The window is closing (its Exit, a stop signal): the exchange on the
+    // line is given up, the port closed, the retry cycle stopped and the
+    // handlers queued behind it dropped.
+    void abandonExchanges();
 
     // ---- Start-up, timers ----
     void FormCreate();
