@@ -383,6 +383,7 @@ private slots:
         QTest::addColumn<bool>("duringTheExchange");
         QTest::newRow("Ctrl-C between units") << SIGINT << false;
         QTest::newRow("SIGTERM between units") << SIGTERM << false;
+        QTest::newRow("SIGHUP between units") << SIGHUP << false;
         QTest::newRow("Ctrl-C while the unit is written") << SIGINT << true;
     }
     void stopSignalEndsTheRun()
