@@ -20,6 +20,7 @@ setUpInstructions();
 // programming box, the track bar without its slider, the grey output
 // voltage, the hidden status line and warning marks.
 control('lcd', 'prog').querySelector('input').indeterminate = true;
+control('lcd', 'TrackBar1').disabled = true;
 control('lcd', 'TrackBar1').classList.add('no-slider');
 for (const name of ['uout_text', 'Uout']) control('lcd', name).classList.add('grey');
 for (const name of ['Label9', 'bst_warnung', 'pgood_warnung', 'fus0_warnung', 'fus_warnung', 'umin_warnung', 'umax_warnung'])
