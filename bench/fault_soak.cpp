@@ -1,8 +1,9 @@
 // Fault soak: thousands of Load (identification + read-out) and Send
-// (identification + write) exchanges through a real pseudo-terminal to the
-// simulated supply, each with a fault picked at random, checking after each
-// that the tool makes of it what the link bounds and message checks say,
-// and that memory and open descriptors stay flat. Not a test: run it by hand
+// (identification + write) exchanges of the program's exchange engine
+// through the terminal line and a real pseudo-terminal to the simulated
+// supply, each with a fault picked at random, checking after each that the
+// engine makes of it what the link bounds and message checks say, and that
+// memory and open descriptors stay flat. Not a test: run it by hand
 // or from make soak.
 //
 //   fault_soak [--count N] [--seed S]
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <random>
@@ -22,8 +24,10 @@
 #include "device/readout.h"
 #include "device/write_message.h"
 #include "bench/process_usage.h"
+#include "exchange/exchange_engine.h"
 #include "sim/pty_server.h"
-#include "serial/serial_link.h"
+#include "serial/blocking_driver.h"
+#include "serial/terminal_transport.h"
 #include "bench/soak_expectation.h"
 
 using namespace ro400;
@@ -149,6 +153,50 @@ bool sameReadout(const std::optional<Readout>& a, const std::optional<Readout>& 
            && (!a->outputVoltage || a->outputVoltage->tenths == b->outputVoltage->tenths);
 }
 
+// One try of a road on the engine, with what each of its replies was. The
+// fault for the second reply is armed once the identification is taken.
+class SoakTry final : public exchange::RoadClient {
+public:
+    SoakTry(std::string port, std::function<void()> armSecond, const ConfigSnapshot& sent,
+            int system)
+        : port_(std::move(port)), armSecond_(std::move(armSecond)), sent_(sent), system_(system)
+    {
+    }
+    // The engine whose replies these are.
+    void watch(const exchange::ExchangeEngine& engine) { engine_ = &engine; }
+
+    Bytes idReply;
+    std::optional<Identification> id;
+    Bytes secondReply;
+
+    bool tryBegins(exchange::Road) override { return true; }
+    std::string portForTry() override { return port_; }
+    void identificationMissing(const Bytes& reply) override { idReply = reply; }
+    exchange::NextStep identified(const Identification& got, exchange::Road road) override
+    {
+        idReply = engine_->lastReply();
+        id = got;
+        armSecond_();
+        if (road == exchange::Road::Load)
+            return exchange::NextStep::readOut();
+        const WriteMessage m = encodeWriteMessage(sent_, system_, got.lineMonitor);
+        return exchange::NextStep::write(Bytes(m.begin(), m.end()));
+    }
+    bool readoutReceived(const Bytes& reply) override
+    {
+        secondReply = reply;
+        return true;
+    }
+    void writeAnswered(const Bytes& reply, bool) override { secondReply = reply; }
+
+private:
+    std::string port_;
+    std::function<void()> armSecond_;
+    const ConfigSnapshot& sent_;
+    int system_;
+    const exchange::ExchangeEngine* engine_ = nullptr;
+};
+
 class Soak {
 public:
     Soak(std::uint32_t seed)
@@ -187,8 +235,10 @@ private:
     std::string linkPath_;
     std::unique_ptr<sim::PtyServer> server_;
     sim::SupplyModel model_;
-    SerialLink
-        link_;  // one link for the whole run, opened and closed per exchange, as the window does
+    // One line and clock for the whole run; the engine opens and closes
+    // the line for every exchange, as the window's does.
+    TerminalTransport line_;
+    exchange::SteadyClock clock_;
     std::map<std::string, std::map<std::string, int>> counts_;
     int failures_ = 0;
 };
@@ -225,10 +275,21 @@ void Soak::runOne()
     if (hits == FaultHits::Identification)
         arm();
 
-    link_.close();
-    link_.open(linkPath_);
-    const Bytes idReply = link_.exchange(kIdentificationRequest);
-    const auto id = decodeIdentification(idReply);
+    SoakTry run(
+        linkPath_,
+        [&] {
+            if (hits == FaultHits::Second)
+                arm();
+        },
+        sent, system);
+    exchange::ExchangeEngine engine(line_, clock_, run);
+    run.watch(engine);
+    engine.start(kind == ExchangeKind::Load ? exchange::Road::Load : exchange::Road::Send);
+    BlockingDriver(line_, clock_).finishTry(engine);
+    // One try per exchange here: the soak judges every try by itself.
+    engine.stopRetryCycle();
+    const Bytes& idReply = run.idReply;
+    const std::optional<Identification>& id = run.id;
 
     std::string outcome;
     if (id.has_value() != expected.identified) {
@@ -240,14 +301,10 @@ void Soak::runOne()
     }
 
     if (!id) {
-        link_.close();
         outcome = secondOutcomeName(SecondOutcome::NotRun);
     } else {
-        if (hits == FaultHits::Second)
-            arm();
         if (kind == ExchangeKind::Load) {
-            const Bytes reply = link_.exchange(kReadoutRequest);
-            link_.close();
+            const Bytes& reply = run.secondReply;
             const auto r = decodeReadout(reply, id->lineMonitor, system);
             if (expected.second == SecondOutcome::ReadoutPredicted) {
                 // The identification's overflow, then the clean read-out, cut at 50.
@@ -260,8 +317,7 @@ void Soak::runOne()
                 const Bytes clean =
                     sim::SimulatedSupply(model_, server_->storedConfig()).readOutReply().bytes;
                 delivered.insert(delivered.end(), clean.begin(), clean.end());
-                delivered.resize(
-                    std::min<std::size_t>(delivered.size(), SerialLink::kMaxReplyBytes));
+                delivered.resize(std::min<std::size_t>(delivered.size(), exchange::kMaxReplyBytes));
                 if (!sameReadout(r, decodeReadout(delivered, id->lineMonitor, system)))
                     fail("read-out differs from the bytes the link delivers", fault, hits, kind);
                 outcome = std::string(secondOutcomeName(SecondOutcome::ReadoutPredicted))
@@ -278,10 +334,7 @@ void Soak::runOne()
                     fail("read-out rejected", fault, hits, kind);
             }
         } else {
-            const WriteMessage m = encodeWriteMessage(sent, system, id->lineMonitor);
-            const Bytes reply = link_.exchange(Bytes(m.begin(), m.end()));
-            link_.close();
-            const bool acknowledged = isWriteAcknowledged(reply);
+            const bool acknowledged = isWriteAcknowledged(run.secondReply);
             outcome = secondOutcomeName(acknowledged ? SecondOutcome::Acknowledged
                                                      : SecondOutcome::NotAcknowledged);
             if (acknowledged && expected.second != SecondOutcome::Acknowledged)

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "sim/pty_server.h"
+#include "exchange/link_bounds.h"
 #include "serial/serial_link.h"
 
 using namespace ro400;
@@ -85,7 +86,7 @@ int main(int argc, char** argv)
             secondBytes = qint64(e.second.size() + second.size());
         }
         auto boundOf = [](qint64 bytes) {
-            return bytes * sim::kByteSeconds * 1000 + SerialLink::kReadGapMs;
+            return bytes * sim::kByteSeconds * 1000 + exchange::kReadGap / 1000.0;
         };
         const qint64 wireBytes = firstBytes + secondBytes;
         const double bound = boundOf(firstBytes) + boundOf(secondBytes);

@@ -17,10 +17,10 @@ packages=(
   build-essential cmake pkg-config
   # Qt 6 Core, Gui, Widgets, Test with moc and uic, and Qt SerialPort
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev
-  # OpenGL and Vulkan headers that Qt's CMake files look for
-  libgl-dev libglx-dev libvulkan-dev
   # GoogleTest for the tests of the toolkit-free core
   libgtest-dev
+  # OpenGL and Vulkan headers that Qt's CMake files look for
+  libgl-dev libglx-dev libvulkan-dev
   # Qt's own German dialog texts, loaded at run time
   qt6-translations-l10n
   # the fonts the windows are laid out for

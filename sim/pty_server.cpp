@@ -34,8 +34,7 @@ void closeFd(int& fd)
 }  // namespace
 
 PtyServer::PtyServer(SimulatedSupply supply, ServerOptions options)
-    : supply_(std::move(supply)), options_(std::move(options)),
-      faultRepliesLeft_(options_.faults.count)
+    : supply_(std::move(supply)), options_(std::move(options)), shaper_(options_.faults)
 {
 }
 
@@ -126,7 +125,7 @@ void PtyServer::setFaults(const FaultPlan& faults)
 {
     std::lock_guard lock(mutex_);
     options_.faults = faults;
-    faultRepliesLeft_ = faults.count;
+    shaper_.setPlan(faults);
 }
 
 bool PtyServer::waitForRequests(std::size_t n, int timeoutMs) const
@@ -190,48 +189,23 @@ void PtyServer::serve()
 void PtyServer::sendReply(const Reply& reply, Clock::time_point requestStart,
                           std::size_t requestLength)
 {
-    FaultPlan plan;
-    Fault fault = Fault::None;
+    std::vector<ReplyPart> parts;
     {
         std::lock_guard lock(mutex_);
-        plan = options_.faults;
-        if (plan.fault != Fault::None && (plan.count == 0 || faultRepliesLeft_ > 0)) {
-            fault = plan.fault;
-            if (plan.count > 0)
-                --faultRepliesLeft_;
-        }
-        // The write went through and is acknowledged, but the supply keeps
-        // something else.
-        if (fault == Fault::StoreOther && reply.answers == RequestKind::Write
-            && reply.bytes == Bytes{kWriteAccepted})
-            supply_.replaceConfig(withStorageFault(supply_.config()));
+        parts = shaper_.shape(reply, supply_);
     }
-    if (fault == Fault::Silence)
+    if (parts.empty())
         return;
-    Reply sent = withContentFault(reply, fault);
-    if (fault == Fault::StaleReadOut && reply.answers == RequestKind::Identification) {
-        std::lock_guard lock(mutex_);
-        const SimulatedSupply other(supply_.model(), staleConfig(supply_.config()));
-        sent.bytes = identificationWithStaleReadOut(sent.bytes, other.readOutReply().bytes);
-    }
-    const bool late = fault == Fault::Late
-                      || (fault == Fault::StaleReadOut && reply.answers == RequestKind::ReadOut);
     // On a real line the request itself takes its time before the supply
     // can answer.
     if (options_.paced
         && !sleepUnlessStopped(requestStart + byteTime(requestLength) - Clock::now()))
         return;
-    if (late && !sleepUnlessStopped(std::chrono::milliseconds(plan.lateMs)))
-        return;
-    if (fault == Fault::Split && sent.bytes.size() > 1) {
-        const auto half = sent.bytes.begin() + static_cast<long>((sent.bytes.size() + 1) / 2);
-        writeBytes(Bytes(sent.bytes.begin(), half));
-        if (!sleepUnlessStopped(std::chrono::milliseconds(plan.splitGapMs)))
+    for (const ReplyPart& part : parts) {
+        if (part.pauseMs > 0 && !sleepUnlessStopped(std::chrono::milliseconds(part.pauseMs)))
             return;
-        writeBytes(Bytes(half, sent.bytes.end()));
-        return;
+        writeBytes(part.bytes);
     }
-    writeBytes(sent.bytes);
 }
 
 void PtyServer::writeBytes(const Bytes& bytes)

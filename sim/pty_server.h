@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "sim/faults.h"
+#include "sim/reply_shaping.h"
 #include "sim/simulated_supply.h"
 
 namespace ro400::sim {
@@ -18,9 +19,6 @@ struct ServerOptions {
     FaultPlan faults;
     std::string linkPath;  // when set: a symbolic link to the terminal, made at start
 };
-
-// Time one byte takes on the line: 10 bits at 9600 baud.
-inline constexpr double kByteSeconds = 10.0 / 9600.0;
 
 class PtyServer {
 public:
@@ -54,7 +52,7 @@ private:
 
     SimulatedSupply supply_;
     ServerOptions options_;
-    int faultRepliesLeft_ = 0;
+    ReplyShaper shaper_;  // under mutex_
     int master_ = -1;
     int slaveKeeper_ = -1;  // keeps the terminal alive while the tool has it closed
     int wakePipe_[2] = {-1, -1};

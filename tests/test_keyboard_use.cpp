@@ -42,13 +42,21 @@ void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
 }
 
-// Hands the next modal dialog of type D to `inspect` as soon as it is shown.
-template <typename D> void onNextModal(std::function<void(D*)> inspect)
+// Hands the next modal dialog of type D to `inspect` once it is open as the
+// user meets it: the active window, with the keyboard focus on one of its
+// controls. Shown but not yet active, a dialog is still settling: the file
+// dialog, for one, gives its file name field the focus only on activation,
+// so what a test did to it before then could be undone or kept depending
+// on how soon the poll came round. The poll belongs to `context` and ends
+// with it, so one that never found its dialog does not outlive its test.
+template <typename D> void onNextModal(std::function<void(D*)> inspect, QObject* context = qApp)
 {
-    auto* poll = new QTimer(qApp);
+    auto* poll = new QTimer(context);
     poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, qApp, [poll, inspect] {
-        if (auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget())) {
+    QObject::connect(poll, &QTimer::timeout, context, [poll, inspect] {
+        auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
+        const QWidget* focus = QApplication::focusWidget();
+        if (dialog && dialog->isActiveWindow() && focus && focus->window() == dialog) {
             poll->stop();
             poll->deleteLater();
             inspect(dialog);
@@ -293,13 +301,20 @@ private slots:
         QString text;
         QStringList shown;
         onNextModal<QFileDialog>([&](QFileDialog* dialog) {
-            onNextModal<QMessageBox>([&](QMessageBox* box) {
-                text = box->text();
-                shown = buttonTexts(box->buttons());
-                box->button(QMessageBox::No)->click();
-            });
-            dialog->selectFile(existing);
-            static_cast<QDialog*>(dialog)->accept();  // asks, and stays open after No
+            onNextModal<QMessageBox>(
+                [&](QMessageBox* box) {
+                    text = box->text();
+                    shown = buttonTexts(box->buttons());
+                    box->button(QMessageBox::No)->click();
+                },
+                dialog);
+            // The path goes into the file name field, which has the focus
+            // as the dialog opens. (selectFile() leaves a focused field as
+            // it is, so the dialog would only go to the folder.)
+            if (auto* name = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
+                name->setText(existing);
+                static_cast<QDialog*>(dialog)->accept();  // asks, and stays open after No
+            }
             dialog->reject();
         });
         lcd().save();

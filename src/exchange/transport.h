@@ -15,6 +15,7 @@ namespace ro400::exchange {
 enum class OpenTrouble {
     None,
     Missing,           // no such device
+    NoHardware,        // a device node without a serial port behind it
     PermissionDenied,  // the user may not open it
     Held,              // another program has it
     NotATerminal,      // the path is no serial port

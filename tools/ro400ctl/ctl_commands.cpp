@@ -1,7 +1,6 @@
 #include "tools/ro400ctl/ctl_commands.h"
 
 #include <QJsonArray>
-#include <algorithm>
 #include <sstream>
 
 #include "version/program_version.h"
@@ -12,7 +11,10 @@
 #include "tools/ro400ctl/port_choice.h"
 #include "tools/ro400ctl/problems_message.h"
 #include "session/complete_check.h"
+#include "tools/ro400ctl/station.h"
+#include "tools/ro400ctl/stop_signals.h"
 #include "tools/ro400ctl/supply_exchanges.h"
+#include "tools/ro400ctl/verified_send.h"
 
 namespace ro400::ctl {
 
@@ -29,26 +31,10 @@ const char* commandName(Command command)
     case Command::Diff: return "diff";
     case Command::Ports: return "ports";
     case Command::Scan: return "scan";
+    case Command::Station: return "station";
     case Command::None: break;
     }
     return "";
-}
-
-// A field's name as a JSON key: "bst (operating-hours signal)" -> "bst",
-// "line monitor" -> "line_monitor".
-QString fieldKey(const std::string& name)
-{
-    std::string key = name.substr(0, name.find(" ("));
-    std::replace(key.begin(), key.end(), ' ', '_');
-    return QString::fromStdString(key);
-}
-
-QJsonObject fieldsJson(const ConfigView& view)
-{
-    QJsonObject fields;
-    for (const Field& f : configFields(view))
-        fields[fieldKey(f.name)] = jsonTextOrNull(f.value);
-    return fields;
 }
 
 Outcome runIdentify(SupplyExchanges& exchanges, std::ostream& out, QJsonObject& json)
@@ -92,46 +78,13 @@ Outcome runLoad(const CtlOptions& options, SupplyExchanges& exchanges, std::ostr
 Outcome runSend(const CtlOptions& options, SupplyExchanges& exchanges, std::ostream& out)
 {
     ConfigView file;
-    const std::string& path = options.files.front();
-    if (Outcome o = readConfigView(path, file); !o.ok())
+    if (Outcome o = checkFileForSend(options.files.front(), options.voltageSystem, file); !o.ok())
         return o;
-    // The first complete check goes by the state before the identification;
-    // nothing is sent when it fails.
-    if (const auto verdicts = session::completeCheck(file.config, options.voltageSystem,
-                                                     file.config.lineMonitorPresent);
-        !session::passes(verdicts))
-        return Outcome::failure(
-            kExitUsage, path + ": " + problemsMessage(file.config, verdicts, options.voltageSystem)
-                            + "; nothing was sent");
-
-    session::IdentificationEffect identified;
-    if (Outcome o = exchanges.send(file.config, identified); !o.ok())
+    SendResult result;
+    if (Outcome o = sendAndVerify(file, exchanges, options.verify, result); !o.ok())
         return o;
-    if (!options.verify) {
-        out << "configuration written (not verified)\n";
-        return Outcome::success();
-    }
-
-    LoadedConfig loaded;
-    if (Outcome o = exchanges.load(loaded); !o.ok()) {
-        o.message = "configuration written, but reading it back failed: " + o.message;
-        return o;
-    }
-    const ConfigView actual = viewFromLoad(loaded);
-    // What was sent, as the identified supply holds it: only what the
-    // read-out carries can be compared.
-    ConfigView expected = file;
-    expected.config.lineMonitorPresent = identified.lineMonitor;
-    expected.config.outputFixed = identified.outputFixed;
-    expected.hasLimits = actual.hasLimits;
-    expected.hasSetPoint = actual.hasSetPoint;
-    const auto differences = differingFields(expected, actual);
-    if (!differences.empty())
-        return Outcome::failure(kExitRefused,
-                                "verification failed, the supply holds other values "
-                                "than were sent: "
-                                    + differencesText(differences, "sent", "read back"));
-    out << "configuration written and verified\n";
+    out << (options.verify ? "configuration written and verified\n"
+                           : "configuration written (not verified)\n");
     return Outcome::success();
 }
 
@@ -174,13 +127,6 @@ Outcome runDiff(const CtlOptions& options, SupplyExchanges* exchanges, std::ostr
     return {kExitRefused, {}};
 }
 
-// The ports as numbered for COM1..COM20; looks at the machine only when asked.
-std::vector<ComPort> numberedPorts(const CtlOptions& options)
-{
-    return assignComPorts(options.findPorts ? options.findPorts() : std::vector<PortDescription>{},
-                          options.ports);
-}
-
 // Runs the command; text results go to out, the JSON fields into json.
 Outcome runCommand(const CtlOptions& options, Trace& trace, std::ostream& out, QJsonObject& json)
 {
@@ -193,12 +139,11 @@ Outcome runCommand(const CtlOptions& options, Trace& trace, std::ostream& out, Q
     if (options.command == Command::Diff && options.port.empty())
         return runDiff(options, nullptr, out, json);
 
-    const auto device = resolvePort(options.port, isComName(options.port) ? numberedPorts(options)
-                                                                          : std::vector<ComPort>{});
-    if (!device)
-        return {kExitUsage, "--port " + options.port + ": COM numbers go from 1 to 20"};
-    json["port"] = jsonText(*device);
-    SupplyLine line(*device, trace);
+    std::string device;
+    if (Outcome o = portDevice(options, options.port, device); !o.ok())
+        return o;
+    json["port"] = jsonText(device);
+    SupplyLine line(device, trace);
     SupplyExchanges exchanges(line, trace, options.voltageSystem, options.retries);
     switch (options.command) {
     case Command::Identify: return runIdentify(exchanges, out, json);
@@ -236,7 +181,9 @@ int runCtl(const CtlOptions& options, std::ostream& out, std::ostream& err)
     QJsonObject json;
     // With --json the text results are not printed: the object says it all.
     std::ostringstream unused;
-    const Outcome outcome = runCommand(options, trace, options.json ? unused : out, json);
+    const Outcome outcome = options.command == Command::Station
+                                ? runStation(options, out, err, stopSignalled())
+                                : runCommand(options, trace, options.json ? unused : out, json);
     if (options.json)
         printJsonReport(out, json, commandName(options.command), outcome);
     if (!outcome.message.empty())

@@ -1,5 +1,8 @@
 #include "tools/ro400ctl/ctl_options.h"
 
+#include <charconv>
+#include <optional>
+
 namespace ro400::ctl {
 
 namespace {
@@ -7,7 +10,7 @@ namespace {
 bool takesValue(const std::string& option)
 {
     return option == "--port" || option == "--map" || option == "-o" || option == "--output"
-           || option == "--system";
+           || option == "--system" || option == "--log" || option == "--count";
 }
 
 // Checks the number of files and the port for the command.
@@ -16,7 +19,7 @@ void checkArity(CtlOptions& o)
     const std::size_t files = o.files.size();
     switch (o.command) {
     case Command::None:
-        o.error = "no command given (identify, load, send, diff, ports or scan)";
+        o.error = "no command given (identify, load, send, diff, ports, scan or station)";
         return;
     case Command::Ports:
     case Command::Scan:
@@ -39,6 +42,12 @@ void checkArity(CtlOptions& o)
         else if (o.port.empty())
             o.error = "--port is missing";
         return;
+    case Command::Station:
+        if (files != 1)
+            o.error = "station needs exactly one configuration file";
+        else if (o.port.empty())
+            o.error = "--port is missing";
+        return;
     case Command::Diff:
         if (files == 1 && o.port.empty())
             o.error = "diff needs a second file or --port";
@@ -48,6 +57,32 @@ void checkArity(CtlOptions& o)
             o.error = "diff needs one file and --port, or two files";
         return;
     }
+}
+
+// A whole number from 1 up, digits only.
+std::optional<int> positiveNumber(const std::string& text)
+{
+    int value = 0;
+    const char* last = text.data() + text.size();
+    const auto [end, ec] = std::from_chars(text.data(), last, value);
+    if (text.empty() || ec != std::errc() || end != last || value < 1)
+        return std::nullopt;
+    return value;
+}
+
+// The options only the station takes.
+void checkStationOptions(CtlOptions& o)
+{
+    if (o.command != Command::Station) {
+        if (!o.log.empty())
+            o.error = "--log belongs to station";
+        else if (o.count > 0)
+            o.error = "--count belongs to station";
+        return;
+    }
+    // A station reads back every unit; an unverified unit would count as passed.
+    if (!o.verify)
+        o.error = "station always reads back; --no-verify belongs to send";
 }
 
 }  // namespace
@@ -83,6 +118,7 @@ CtlOptions parseCtlOptions(const std::vector<std::string>& args)
             o.json = true;
         } else if (arg == "--port") {
             o.port = value;
+            o.portsGiven.push_back(value);
         } else if (arg == "--map") {
             // Same form and rules as the window's --port COMn=DEVICE.
             if (!o.ports.mapFromText(value)) {
@@ -97,6 +133,15 @@ CtlOptions parseCtlOptions(const std::vector<std::string>& args)
                 return o;
             }
             o.voltageSystem = std::stoi(value);
+        } else if (arg == "--log") {
+            o.log = value;
+        } else if (arg == "--count") {
+            const std::optional<int> count = positiveNumber(value);
+            if (!count) {
+                o.error = "--count must be a whole number of units from 1, not '" + value + "'";
+                return o;
+            }
+            o.count = *count;
         } else if (arg == "--no-verify") {
             o.verify = false;
         } else if (arg == "--trace") {
@@ -117,6 +162,8 @@ CtlOptions parseCtlOptions(const std::vector<std::string>& args)
                 o.command = Command::Ports;
             else if (arg == "scan")
                 o.command = Command::Scan;
+            else if (arg == "station")
+                o.command = Command::Station;
             else {
                 o.error = "unknown command '" + arg + "'";
                 return o;
@@ -130,8 +177,10 @@ CtlOptions parseCtlOptions(const std::vector<std::string>& args)
     checkArity(o);
     if (o.error.empty() && !o.output.empty() && o.command != Command::Load)
         o.error = "-o belongs to load";
-    if (o.error.empty() && o.json && o.command == Command::Send)
+    if (o.error.empty() && o.json && (o.command == Command::Send || o.command == Command::Station))
         o.error = "--json belongs to identify, load, diff, ports and scan";
+    if (o.error.empty())
+        checkStationOptions(o);
     return o;
 }
 
@@ -157,6 +206,9 @@ std::string ctlHelp(const std::string& program)
              "       "
            + program
            + " scan [--map COMn=DEVICE]...\n"
+             "       "
+           + program
+           + " station FILE --port PORT... [--log FILE.jsonl] [--count N]\n"
              "\n"
              "Programs RO400 power supplies over a serial line from the command line,\n"
              "with the same configuration files as the ro400-config window.\n"
@@ -172,6 +224,9 @@ std::string ctlHelp(const std::string& program)
              "            serial number, and whether --map set it\n"
              "  scan      send the identification request (two bytes) to every port that\n"
              "            is present and list which supplies answered\n"
+             "  station   program supply after supply: wait for one to answer, send FILE\n"
+             "            as send does, print one line for it, wait until it is unplugged;\n"
+             "            one station per --port, until Ctrl-C or --count units\n"
              "\n"
              "Options:\n"
              "  --port PORT         the supply's port: a device path such as /dev/ttyUSB0,\n"
@@ -181,11 +236,13 @@ std::string ctlHelp(const std::string& program)
              "  --map COMn=DEVICE   let COMn open DEVICE instead, as ro400-config --port does\n"
              "  -o, --output FILE   load: write FILE instead of standard output\n"
              "  --no-verify         send: do not read the configuration back\n"
+             "  --log FILE.jsonl    station: append one JSON object per unit to FILE\n"
+             "  --count N           station: end after N units (on all ports together)\n"
              "  --system 400|500|445\n"
-             "                      send: the system the file's input-voltage limits are\n"
-             "                      for (default 400, as in a freshly started window); a\n"
-             "                      supply with line monitor reporting the other mains\n"
-             "                      system is refused\n"
+             "                      send, station: the system the file's input-voltage\n"
+             "                      limits are for (default 400, as in a freshly started\n"
+             "                      window); a supply with line monitor reporting the\n"
+             "                      other mains system is refused\n"
              "  --trace             print every request and reply in hexadecimal with\n"
              "                      millisecond times to standard error\n"
              "  --json              print the result as one JSON object (identify, load,\n"
@@ -198,7 +255,8 @@ std::string ctlHelp(const std::string& program)
              "Exit status: 0 success (diff: no differences), 1 the supply refused,\n"
              "verification failed or the configurations differ, 2 usage or file error\n"
              "(including an invalid field), 3 no usable answer from the supply or port\n"
-             "unusable (scan: no supply answered).\n"
+             "unusable (scan: no supply answered). station: 0 every unit passed, 1 a unit\n"
+             "failed.\n"
              "\n"
              "Examples:\n"
              "  "
@@ -219,6 +277,9 @@ std::string ctlHelp(const std::string& program)
              "  "
            + program
            + " scan --json\n"
+             "  "
+           + program
+           + " station plant-a.txt --port COM3 --port COM4 --log plant-a.jsonl\n"
              "  for p in /dev/ttyUSB0 /dev/ttyUSB1; do "
            + program + " send plant-a.txt --port $p || break; done\n";
 }

@@ -1,6 +1,7 @@
 #include "tools/ro400ctl/json_report.h"
 
 #include <QJsonDocument>
+#include <algorithm>
 
 namespace ro400::ctl {
 
@@ -36,6 +37,21 @@ void addIdentification(QJsonObject& json, const IdentificationFacts& facts)
     json["line_monitor"] = facts.lineMonitor;
     json["output"] = jsonText(facts.output);
     json["mains_system"] = facts.mainsSystem ? QJsonValue(*facts.mainsSystem) : QJsonValue::Null;
+}
+
+QString fieldKey(const std::string& name)
+{
+    std::string key = name.substr(0, name.find(" ("));
+    std::replace(key.begin(), key.end(), ' ', '_');
+    return QString::fromStdString(key);
+}
+
+QJsonObject fieldsJson(const ConfigView& view)
+{
+    QJsonObject fields;
+    for (const Field& f : configFields(view))
+        fields[fieldKey(f.name)] = jsonTextOrNull(f.value);
+    return fields;
 }
 
 void printJsonReport(std::ostream& out, QJsonObject json, const std::string& command,

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "device/identification.h"
+#include "tools/ro400ctl/config_fields.h"
 #include "tools/ro400ctl/exit_status.h"
 
 namespace ro400::ctl {
@@ -31,6 +32,13 @@ void addIdentification(QJsonObject& json, const IdentificationFacts& facts);
 
 QJsonValue jsonText(const std::string& text);        // a string
 QJsonValue jsonTextOrNull(const std::string& text);  // null for "" and "-"
+
+// A field's name as a JSON key: "bst (operating-hours signal)" -> "bst",
+// "line monitor" -> "line_monitor".
+QString fieldKey(const std::string& name);
+
+// Every field of a configuration by its key, as the text diff shows.
+QJsonObject fieldsJson(const ConfigView& view);
 
 // Writes the object with command, ok, status and error added.
 void printJsonReport(std::ostream& out, QJsonObject json, const std::string& command,

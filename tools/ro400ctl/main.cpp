@@ -3,6 +3,7 @@
 
 #include "tools/ro400ctl/ctl_commands.h"
 #include "tools/ro400ctl/exit_status.h"
+#include "tools/ro400ctl/stop_signals.h"
 
 int main(int argc, char** argv)
 {
@@ -21,5 +22,8 @@ int main(int argc, char** argv)
         std::cerr << program << ": " << options.error << "\nTry '" << program << " --help'.\n";
         return kExitUsage;
     }
+    // Ctrl-C ends the other commands at once; a station ends between units.
+    if (options.command == Command::Station)
+        catchStopSignals();
     return runCtl(options, std::cout, std::cerr);
 }

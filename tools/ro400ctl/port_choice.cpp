@@ -1,11 +1,10 @@
 #include "tools/ro400ctl/port_choice.h"
 
 #include "serial/port_lock.h"
+#include "serial/port_trouble.h"
 
 #include <cctype>
-#include <cerrno>
 #include <charconv>
-#include <fcntl.h>
 #include <fstream>
 #include <grp.h>
 #include <pwd.h>
@@ -36,6 +35,22 @@ std::optional<std::string> resolvePort(const std::string& value, const std::vect
     return comDevice(ports, number);
 }
 
+std::vector<ComPort> numberedPorts(const CtlOptions& options)
+{
+    return assignComPorts(options.findPorts ? options.findPorts() : std::vector<PortDescription>{},
+                          options.ports);
+}
+
+Outcome portDevice(const CtlOptions& options, const std::string& port, std::string& device)
+{
+    const auto resolved =
+        resolvePort(port, isComName(port) ? numberedPorts(options) : std::vector<ComPort>{});
+    if (!resolved)
+        return {kExitUsage, "--port " + port + ": COM numbers go from 1 to 20"};
+    device = *resolved;
+    return Outcome::success();
+}
+
 namespace {
 
 // The process named in the port's lock file, as "process 1234 (name)";
@@ -53,30 +68,23 @@ std::string lockHolder(const std::string& devicePath)
 
 }  // namespace
 
+PortTrouble portTrouble(exchange::OpenTrouble trouble)
+{
+    switch (trouble) {
+    case exchange::OpenTrouble::Missing: return PortTrouble::Missing;
+    case exchange::OpenTrouble::NoHardware: return PortTrouble::NoHardware;
+    case exchange::OpenTrouble::NotATerminal: return PortTrouble::NotATerminal;
+    case exchange::OpenTrouble::PermissionDenied: return PortTrouble::PermissionDenied;
+    case exchange::OpenTrouble::None:
+    case exchange::OpenTrouble::Held:
+    case exchange::OpenTrouble::Other: break;
+    }
+    return PortTrouble::Held;
+}
+
 PortTrouble diagnosePort(const std::string& devicePath)
 {
-    struct stat st {};
-    if (::stat(devicePath.c_str(), &st) != 0)
-        return errno == EACCES ? PortTrouble::PermissionDenied : PortTrouble::Missing;
-    if (!S_ISCHR(st.st_mode))
-        return PortTrouble::NotATerminal;
-    // A character device may still be no terminal (/dev/null, /dev/zero):
-    // ask the device itself. Non-blocking, so a modem line does not hold us.
-    const int fd = ::open(devicePath.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        switch (errno) {
-        case EACCES:
-        case EPERM: return PortTrouble::PermissionDenied;
-        case EBUSY: return PortTrouble::Held;  // opened for exclusive use
-        case ENXIO:
-        case ENODEV:
-        case EIO: return PortTrouble::NoHardware;
-        default: return PortTrouble::Held;
-        }
-    }
-    const bool terminal = ::isatty(fd) == 1;
-    ::close(fd);
-    return terminal ? PortTrouble::Held : PortTrouble::NotATerminal;
+    return portTrouble(ro400::diagnosePort(devicePath));
 }
 
 PortAccess portAccess(const std::string& devicePath)

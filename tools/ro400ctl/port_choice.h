@@ -6,7 +6,10 @@
 #include <sys/types.h>
 #include <vector>
 
+#include "exchange/transport.h"
 #include "serial/port_names.h"
+#include "tools/ro400ctl/ctl_options.h"
+#include "tools/ro400ctl/exit_status.h"
 
 namespace ro400::ctl {
 
@@ -18,6 +21,13 @@ bool isComName(const std::string& value);
 // number outside 1 to 20.
 std::optional<std::string> resolvePort(const std::string& value, const std::vector<ComPort>& ports);
 
+// The ports as numbered for COM1..COM20; looks at the machine only when asked.
+std::vector<ComPort> numberedPorts(const CtlOptions& options);
+
+// The device a --port value opens; the machine's ports are numbered only for
+// a COM name. A usage error for a COM number outside 1 to 20.
+Outcome portDevice(const CtlOptions& options, const std::string& port, std::string& device);
+
 enum class PortTrouble {
     Missing,       // nothing at that path
     NoHardware,    // a device node without a serial port behind it
@@ -26,9 +36,9 @@ enum class PortTrouble {
     Held,  // another program has it
 };
 
-// Looks at the device after an opening failed: existence, kind, access
-// rights, exclusive use. May open it without blocking to ask whether it is
-// a terminal; never writes to it and never makes it the controlling terminal.
+// What an opening of the port met, in ro400ctl's terms.
+PortTrouble portTrouble(exchange::OpenTrouble trouble);
+// Looks at the device after an opening failed (see serial/port_trouble.h).
 PortTrouble diagnosePort(const std::string& devicePath);
 
 // What a user may do about a port that refused them, from the device's

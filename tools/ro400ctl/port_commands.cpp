@@ -55,7 +55,7 @@ ScanResult probe(const ComPort& port, Trace& trace)
     ScanResult result{&port, std::nullopt, {}};
     SupplyLine line(port.device, trace);
     if (!line.open()) {
-        result.problem = portTroubleMessage(diagnosePort(port.device), port.device);
+        result.problem = portTroubleMessage(portTrouble(line.lastOpen().trouble), port.device);
         return result;
     }
     const Bytes reply = line.exchange(kIdentificationRequest);

@@ -1,13 +1,13 @@
 #pragma once
-// The exchanges ro400ctl has with a supply, each repeated like the window's
-// retry cycle: a try without usable answer is repeated up to 15 times,
-// 250 ms apart, before it fails.
+// The exchanges ro400ctl has with a supply, on the exchange engine and its
+// retry cycle, as the window has them: a try without usable answer is
+// repeated up to 15 times, 250 ms apart, before it fails.
 
-#include <functional>
 #include <optional>
 #include <string>
 
 #include "device/identification.h"
+#include "exchange/exchange_engine.h"
 #include "device/readout.h"
 #include "session/identification_effect.h"
 #include "tools/ro400ctl/exit_status.h"
@@ -16,8 +16,8 @@
 
 namespace ro400::ctl {
 
-inline constexpr int kRetries = 15;
-inline constexpr int kRetryIntervalMs = 250;
+inline constexpr int kRetries = exchange::kRetryLimit;
+inline constexpr int kRetryIntervalMs = exchange::kRetryInterval / exchange::kMillisecond;
 
 // One try: its outcome, and whether trying again may help.
 struct Attempt {
@@ -57,9 +57,10 @@ public:
     int voltageSystem() const { return voltageSystem_; }
 
 private:
-    Outcome withRetries(const std::function<Attempt()>& attempt);
-    // Opens the line and identifies the supply; the line stays open on success.
-    Attempt openAndIdentify(Identification& id);
+    class Road;
+    // Runs the road on the engine until it succeeds, stops or its retry
+    // cycle ends; the outcome of its last try.
+    Outcome run(exchange::Road kind, Road& road);
 
     SupplyLine& line_;
     Trace& trace_;

@@ -1,5 +1,7 @@
 #include "tools/ro400ctl/supply_line.h"
 
+#include "serial/line_request.h"
+
 namespace ro400::ctl {
 
 SupplyLine::SupplyLine(std::string devicePath, Trace& trace)
@@ -7,26 +9,45 @@ SupplyLine::SupplyLine(std::string devicePath, Trace& trace)
 {
 }
 
-bool SupplyLine::open()
+bool SupplyLine::open() { return open(devicePath_).open(); }
+
+exchange::OpenResult SupplyLine::open(const std::string& devicePath)
 {
-    const bool opened = link_.open(devicePath_);
-    trace_.note((opened ? "opened " : "cannot open ") + devicePath_);
-    return opened;
+    close();
+    lastOpen_ = terminal_.open(devicePath);
+    trace_.note((lastOpen_.open() ? "opened " : "cannot open ") + devicePath);
+    return lastOpen_;
 }
 
 void SupplyLine::close()
 {
-    if (link_.isOpen())
+    traceReplyOwed();
+    if (terminal_.isOpen())
         trace_.note("closed " + devicePath_);
-    link_.close();
+    terminal_.close();
 }
 
 Bytes SupplyLine::exchange(const Bytes& request)
 {
     trace_.request(request);
-    const Bytes reply = link_.exchange(request);
+    const Bytes reply = requestOnOpenLine(terminal_, request);
     trace_.reply(reply);
     return reply;
+}
+
+void SupplyLine::write(const Bytes& bytes)
+{
+    traceReplyOwed();
+    trace_.request(bytes);
+    terminal_.write(bytes);
+    replyOwed_ = engine_ != nullptr;
+}
+
+void SupplyLine::traceReplyOwed()
+{
+    if (replyOwed_ && engine_)
+        trace_.reply(engine_->lastReply());
+    replyOwed_ = false;
 }
 
 }  // namespace ro400::ctl

@@ -1,0 +1,62 @@
+#include "serial/blocking_driver.h"
+
+#include <cerrno>
+#include <ctime>
+#include <poll.h>
+
+namespace ro400 {
+
+using exchange::Micros;
+
+BlockingDriver::BlockingDriver(TerminalTransport& line, const exchange::Clock& clock)
+    : line_(line), clock_(clock)
+{
+}
+
+void BlockingDriver::waitFor(Micros until, bool watchLine)
+{
+    const Micros left = until - clock_.now();
+    if (left <= 0)
+        return;
+    const timespec timeout{static_cast<time_t>(left / 1'000'000),
+                           static_cast<long>(left % 1'000'000) * 1000};
+    // A line that went away would report ready at once, again and again:
+    // then only the time is waited for.
+    pollfd p{watchLine && !line_.lineLost() ? line_.fd() : -1, POLLIN, 0};
+    ::ppoll(&p, 1, &timeout, nullptr);  // EINTR: the caller looks again
+}
+
+void BlockingDriver::finishTry(exchange::ExchangeEngine& engine)
+{
+    while (const std::optional<Micros> deadline = engine.deadline()) {
+        // Bytes first: bytes waiting when the bound ran out still count.
+        const Bytes bytes = line_.readAvailable();
+        if (!bytes.empty()) {
+            engine.received(bytes);
+            continue;
+        }
+        if (clock_.now() >= *deadline) {
+            engine.deadlinePassed();
+            continue;
+        }
+        waitFor(*deadline, true);
+    }
+}
+
+void BlockingDriver::run(exchange::ExchangeEngine& engine, const std::atomic<bool>* stop)
+{
+    auto stopped = [stop] { return stop && stop->load(); };
+    for (;;) {
+        finishTry(engine);
+        const std::optional<Micros> tickAt = engine.nextTickAt();
+        if (!tickAt || stopped())
+            return;
+        while (clock_.now() < *tickAt && !stopped())
+            waitFor(*tickAt, false);
+        if (stopped())
+            return;
+        engine.tick();
+    }
+}
+
+}  // namespace ro400

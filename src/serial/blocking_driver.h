@@ -1,0 +1,35 @@
+#pragma once
+// Drives an exchange engine over the terminal line by waiting for it: for
+// programs without an event loop (ro400ctl, the soak, the serial link of
+// the tests). Waits in ppoll on the line until bytes come, the engine's
+// deadline or the next tick of its retry cycle, and tells the engine.
+
+#include <atomic>
+
+#include "exchange/clock.h"
+#include "exchange/exchange_engine.h"
+#include "serial/terminal_transport.h"
+
+namespace ro400 {
+
+class BlockingDriver {
+public:
+    // The line the engine writes on and the clock the engine was given.
+    BlockingDriver(TerminalTransport& line, const exchange::Clock& clock);
+
+    // Until the try on the line (or the one request) has ended.
+    void finishTry(exchange::ExchangeEngine& engine);
+    // Until the engine is idle and its retry cycle has ended, ticking it
+    // when due. stop, when given and set (from a signal handler, or by the
+    // engine's client), ends the run between two tries.
+    void run(exchange::ExchangeEngine& engine, const std::atomic<bool>* stop = nullptr);
+
+private:
+    // Waits until bytes arrive or `until` comes; false when interrupted.
+    void waitFor(exchange::Micros until, bool watchLine);
+
+    TerminalTransport& line_;
+    const exchange::Clock& clock_;
+};
+
+}  // namespace ro400

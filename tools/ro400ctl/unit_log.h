@@ -1,0 +1,34 @@
+#pragma once
+// station --log: one JSON object per unit appended to a JSON Lines file,
+// on the disk (fsync) before the unit's line is printed, so that a stop of
+// the program or of the machine loses no unit that was shown.
+
+#include <QJsonObject>
+#include <mutex>
+#include <string>
+
+#include "tools/ro400ctl/exit_status.h"
+
+namespace ro400::ctl {
+
+class UnitLog {
+public:
+    UnitLog() = default;
+    ~UnitLog();
+    UnitLog(const UnitLog&) = delete;
+    UnitLog& operator=(const UnitLog&) = delete;
+
+    // Creates the file or opens it for appending; a file error otherwise.
+    Outcome open(const std::string& path);
+    // One line; the stations of several ports may call it at once.
+    Outcome append(const QJsonObject& record);
+
+private:
+    Outcome failure(const std::string& what);
+
+    std::string path_;
+    int fd_ = -1;
+    std::mutex mutex_;
+};
+
+}  // namespace ro400::ctl
