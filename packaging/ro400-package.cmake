@@ -44,7 +44,7 @@ install(CODE "
 # the compiler's version notes, as Debian's own packages do.
 install(CODE "
   if(CMAKE_INSTALL_DO_STRIP)
-    foreach(_program ro400-config ro400ctl)
+    foreach(_program ro400-config ro400ctl ro400-sim)
       set(_file \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/\${_program}\")
       if(EXISTS \${_file})
         execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note \${_file})
@@ -79,7 +79,8 @@ switches between German and English.
 
 The package also contains ro400ctl, which identifies, loads, sends with
 read-back and compares supplies from the command line with the same
-configuration files, for programming many supplies alike.")
+configuration files, for programming many supplies alike, and ro400-sim, a
+simulated supply on a pseudo-terminal to try both programs without one.")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.example.com/")
 # Debug information stays in the build folder, not in the package.
 set(CPACK_STRIP_FILES ON)

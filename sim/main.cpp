@@ -4,6 +4,7 @@
 #include <iostream>
 #include <string>
 
+#include "sim/link_owner.h"
 #include "sim/sim_options.h"
 
 int main(int argc, char** argv)
@@ -28,6 +29,16 @@ int main(int argc, char** argv)
     sigaddset(&stopSignals, SIGTERM);
     sigaddset(&stopSignals, SIGHUP);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    // A link a running simulator serves stays its own; a stale one is replaced.
+    const std::string& link = options.server.linkPath;
+    if (!link.empty())
+        if (const std::optional<pid_t> owner = simulatorServingLink(link)) {
+            std::cerr << program << ": --link " << link << " belongs to the simulated supply of "
+                      << "process " << *owner << ", which is still running; stop it or choose "
+                      << "another link\n";
+            return 1;
+        }
 
     PtyServer server(SimulatedSupply(options.model), options.server);
     std::string error;

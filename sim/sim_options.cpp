@@ -120,7 +120,8 @@ std::string simHelp(const std::string& program)
              "                        real read-out comes --late-ms later, try 40)\n"
              "  --fault-count N       the fault hits the first N replies only (0: all)\n"
              "  --late-ms N           delay of a late reply (default 250)\n"
-             "  --link PATH           also reach the terminal through this symbolic link\n"
+             "  --link PATH           also reach the terminal through this symbolic link;\n"
+             "                        refused while another running ro400-sim serves it\n"
              "  -h, --help            show this text and exit\n";
 }
 

@@ -13,8 +13,6 @@
 #include "tests/control_lookup.h"
 
 #include "app/program_windows.h"
-#include "instructions/instructions_flag.h"
-#include "main/runtime_flags.h"
 #include "widgets/clickable_label.h"
 
 using namespace ro400;
@@ -172,7 +170,7 @@ private slots:
             QAccessibleActionInterface::pressAction()));
         // Pressing it as a screen reader does switches the language.
         accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(english_active, 1);
+        QCOMPARE(int(windows->lcd.model().english()), 1);
         QCOMPARE(windows->lcd.windowTitle(), QStringLiteral("Configuration"));
     }
 

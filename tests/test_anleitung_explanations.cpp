@@ -10,8 +10,7 @@
 #include <QSlider>
 
 #include "instructions/anleitung.h"
-#include "instructions/instructions_flag.h"
-#include "main/runtime_flags.h"
+#include "model/selected_language.h"
 #include "tests/test_data.h"
 
 using namespace ro400;
@@ -86,15 +85,17 @@ void interact(QWidget* target, Interaction how)
     }
 }
 
+// The program's language, which the windows under test follow.
+SelectedLanguage uiLanguage;
+
 // A shown window that has taken over the language, so ticks leave it alone.
 void prepare(Tanleitung& w, Language language)
 {
-    english_active = std::uint8_t(language);
-    instructions_language_current = 0;
+    uiLanguage.switchTo(language == English);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.Timer1Timer();
-    QCOMPARE(instructions_language_current, std::uint8_t(1));
+    QCOMPARE(std::uint8_t(w.instructions().languageCurrent()), std::uint8_t(1));
 }
 
 }  // namespace
@@ -148,7 +149,7 @@ private slots:
         QFETCH(Language, language);
         QFETCH(QStringList, texts);
 
-        Tanleitung w;
+        Tanleitung w(uiLanguage);
         prepare(w, language);
         auto* target = w.findChild<QWidget*>(control);
         QVERIFY(target);
@@ -157,12 +158,12 @@ private slots:
         interact(target, how);
 
         QCOMPARE(areaTexts(w), texts);
-        QCOMPARE(english_active, std::uint8_t(language));  // read, never written
+        QCOMPARE(uiLanguage.english(), language == English);  // read, never written
     }
 
     void slidingKeepsTheSampleVoltage()
     {
-        Tanleitung w;
+        Tanleitung w(uiLanguage);
         prepare(w, German);
         auto* slider = w.findChild<QSlider*>("TrackBar1");
         QTest::keyClick(slider, Qt::Key_PageUp);
@@ -183,7 +184,7 @@ private slots:
     void unexplainedElementLeavesTheText()
     {
         QFETCH(QString, control);
-        Tanleitung w;
+        Tanleitung w(uiLanguage);
         prepare(w, English);
         const QStringList resting = areaTexts(w);
         auto* target = w.findChild<QWidget*>(control);

@@ -9,8 +9,7 @@
 #include <QTimer>
 
 #include "instructions/anleitung.h"
-#include "instructions/instructions_flag.h"
-#include "main/runtime_flags.h"
+#include "model/selected_language.h"
 #include "tests/test_data.h"
 
 using namespace ro400;
@@ -20,12 +19,11 @@ namespace {
 
 const char* const kAreaNames[] = {"ueberschrift", "z1", "z2", "z3", "z4", "z5", "z6", "z7", "z8"};
 
+// The program's language, which the windows under test follow.
+SelectedLanguage uiLanguage;
+
 // What the main window's language switch does.
-void switchLanguage(bool english)
-{
-    instructions_language_current = 0;
-    english_active = english ? 1 : 0;
-}
+void switchLanguage(bool english) { uiLanguage.switchTo(english); }
 
 QString text(const Tanleitung& w, const char* label) { return w.findChild<QLabel*>(label)->text(); }
 
@@ -110,7 +108,7 @@ private slots:
         QFETCH(QString, english);
         for (const bool english_ : {false, true}) {
             switchLanguage(english_);
-            Tanleitung w;
+            Tanleitung w(uiLanguage);
             QTRY_COMPARE(shown(w, control, property), english_ ? english : german);
             QVERIFY(!w.isVisible());
         }
@@ -118,7 +116,7 @@ private slots:
 
     void onlySixFieldsHaveHints()
     {
-        Tanleitung w;
+        Tanleitung w(uiLanguage);
         w.Timer1Timer();
         QStringList withHint;
         for (QWidget* child : w.findChildren<QWidget*>())
@@ -130,15 +128,15 @@ private slots:
 
     void switchWhileHiddenThenShow()
     {
-        Tanleitung w;
+        Tanleitung w(uiLanguage);
         w.Timer1Timer();
         QTest::keyClick(w.findChild<QComboBox*>("fus_a"), Qt::Key_Down);  // the user picks item 1
         switchLanguage(true);
         w.Timer1Timer();
-        QCOMPARE(instructions_language_current, std::uint8_t(0));  // hidden: keeps following
+        QCOMPARE(std::uint8_t(w.instructions().languageCurrent()), std::uint8_t(0));  // hidden: keeps following
 
         w.show();
-        QTRY_COMPARE(instructions_language_current, std::uint8_t(1));
+        QTRY_COMPARE(std::uint8_t(w.instructions().languageCurrent()), std::uint8_t(1));
 
         QCOMPARE(w.windowTitle(), QString("Instructions"));
         QCOMPARE(areaTexts(w), kEnglishResting);
@@ -147,9 +145,9 @@ private slots:
 
     void explanationSurvivesTicks()
     {
-        Tanleitung w;
+        Tanleitung w(uiLanguage);
         w.show();
-        QTRY_COMPARE(instructions_language_current, std::uint8_t(1));
+        QTRY_COMPARE(std::uint8_t(w.instructions().languageCurrent()), std::uint8_t(1));
         QTest::mouseClick(w.findChild<QLineEdit*>("bst"), Qt::LeftButton);
         const QStringList explanation = areaTexts(w);
         QCOMPARE(explanation.first(), QString("Betriebsstundensignalgeber"));
@@ -162,9 +160,9 @@ private slots:
 
     void switchWhileExplainingReturnsToRestingText()
     {
-        Tanleitung w;
+        Tanleitung w(uiLanguage);
         w.show();
-        QTRY_COMPARE(instructions_language_current, std::uint8_t(1));
+        QTRY_COMPARE(std::uint8_t(w.instructions().languageCurrent()), std::uint8_t(1));
         QTest::mouseClick(w.findChild<QLineEdit*>("umin"), Qt::LeftButton);
         QCOMPARE(text(w, "ueberschrift"), QString("Minimale Netzspannung"));
 
@@ -172,7 +170,7 @@ private slots:
         QTRY_COMPARE(areaTexts(w), kEnglishResting);
         QCOMPARE(w.windowTitle(), QString("Instructions"));
         QCOMPARE(text(w, "bst_a"), QString("Maintenance interval [hrs]"));
-        QTRY_COMPARE(instructions_language_current, std::uint8_t(1));
+        QTRY_COMPARE(std::uint8_t(w.instructions().languageCurrent()), std::uint8_t(1));
 
         QTest::mouseClick(w.findChild<QLineEdit*>("umin"), Qt::LeftButton);
         QCOMPARE(text(w, "ueberschrift"), QString("Minimum input voltage threshold [V]"));
@@ -191,7 +189,7 @@ private slots:
     {
         QFETCH(int, before);
         QFETCH(int, after);
-        Tanleitung w;
+        Tanleitung w(uiLanguage);
         w.Timer1Timer();
         auto* fus = w.findChild<QComboBox*>("fus_a");
         fus->setCurrentIndex(before);
@@ -207,14 +205,14 @@ private slots:
 
     void hiddenWindowSwitchedTwiceShowsTheLastLanguage()
     {
-        Tanleitung w;
+        Tanleitung w(uiLanguage);
         QTRY_COMPARE(w.windowTitle(), QString("Anleitung"));
         switchLanguage(true);
         QTRY_COMPARE(w.windowTitle(), QString("Instructions"));  // follows while hidden
         switchLanguage(false);
 
         w.show();
-        QTRY_COMPARE(instructions_language_current, std::uint8_t(1));
+        QTRY_COMPARE(std::uint8_t(w.instructions().languageCurrent()), std::uint8_t(1));
 
         QCOMPARE(w.windowTitle(), QString("Anleitung"));
         QCOMPARE(areaTexts(w), kGermanResting);

@@ -14,8 +14,7 @@
 
 #include "app/program_windows.h"
 #include "instructions/anleitung.h"
-#include "instructions/instructions_flag.h"
-#include "main/runtime_flags.h"
+#include "model/selected_language.h"
 #include "params/signal_boxes.h"
 
 using namespace ro400;
@@ -32,6 +31,9 @@ QSet<QString> explainedElements()
     return names;
 }
 
+// The program's language, which the windows under test follow.
+SelectedLanguage uiLanguage;
+
 bool hidden(const Tanleitung& w, const char* name)
 {
     return w.findChild<QWidget*>(name)->isHidden();
@@ -43,16 +45,12 @@ class TestAnleitungWindow : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        english_active = 0;
-        instructions_language_current = 0;
-    }
+    void init() { uiLanguage.switchTo(false); }
 
     void fixedSizeTopLevelWindowCreatedHidden()
     {
         QWidget owner;
-        Tanleitung w(&owner);
+        Tanleitung w(uiLanguage, &owner);
         QVERIFY(w.isWindow());
         QVERIFY(!w.isVisible());
         QCOMPARE(w.size(), QSize(1007, 673));
@@ -68,7 +66,7 @@ private slots:
 
     void helpCursorOnlyWhereAClickExplains()
     {
-        Tanleitung w;
+        Tanleitung w(uiLanguage);
         const QSet<QString> explained = explainedElements();
         QCOMPARE(explained.size(), 40);
         int withHelp = 0;
@@ -103,7 +101,7 @@ private slots:
     {
         QFETCH(int, number);
         QFETCH(bool, ticked);
-        Tanleitung w;
+        Tanleitung w(uiLanguage);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         auto* box = w.findChild<QCheckBox*>(QString("CheckBox%1").arg(number));
@@ -116,7 +114,7 @@ private slots:
 
     void overcurrentItemDecidesTheSwitchOffTime()
     {
-        Tanleitung w;
+        Tanleitung w(uiLanguage);
         w.Timer1Timer();
         auto* fus = w.findChild<QComboBox*>("fus_a");
         w.findChild<QLabel*>("fus_warnung")
@@ -137,7 +135,7 @@ private slots:
 
     void portFieldTakesAtMostTwoTypedCharacters()
     {
-        Tanleitung w;
+        Tanleitung w(uiLanguage);
         auto* comport = w.findChild<QComboBox*>("comport");
         QLineEdit* edit = comport->lineEdit();
         QCOMPARE(comport->count(), 9);
@@ -164,7 +162,7 @@ private slots:
         Tlcd& lcd = windows.lcd;
         Tanleitung& w = windows.instructions();
         w.show();
-        QTRY_COMPARE(instructions_language_current, std::uint8_t(1));
+        QTRY_COMPARE(std::uint8_t(w.instructions().languageCurrent()), std::uint8_t(1));
 
         const ConfigSnapshot before = lcd.snapshot();
         const QString status = lcd.findChild<QLabel*>("Label9")->text();
@@ -187,8 +185,8 @@ private slots:
         QCOMPARE(lcd.findChild<QLabel*>("Label9")->text(), status);
         QCOMPARE(lcd.runTimeView().config_present, configPresent);
         QVERIFY(!lcd.findChild<QTimer*>("Timer1")->isActive());  // no exchange started
-        QCOMPARE(english_active, std::uint8_t(0));
-        QCOMPARE(instructions_language_current, std::uint8_t(1));
+        QCOMPARE(std::uint8_t(lcd.model().english()), std::uint8_t(0));
+        QCOMPARE(std::uint8_t(w.instructions().languageCurrent()), std::uint8_t(1));
         QCOMPARE(QApplication::topLevelWidgets().size(), topLevel);
         // The window's own sample values stay as typed, nothing resets them.
         QCOMPARE(w.findChild<QLineEdit*>("umin")->text(), QString("38"));

@@ -95,6 +95,88 @@ private slots:
         QVERIFY2(QString::fromStdString(run.err).contains(message), run.err.c_str());
     }
 
+    // Every command refuses an option that does nothing for it in the same
+    // words, before anything is opened.
+    void optionThatDoesNotApply_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("--system on load")
+            << QStringList{"load", "--port", "COM1", "--system", "500"}
+            << "--system does not apply to load; --system belongs to send and station";
+        QTest::newRow("--no-verify on diff")
+            << QStringList{"diff", "a.txt", "b.txt", "--no-verify"}
+            << "--no-verify does not apply to diff; --no-verify belongs to send";
+        QTest::newRow("--no-verify on station")
+            << QStringList{"station", "a.txt", "--port", "COM1", "--no-verify"}
+            << "--no-verify does not apply to station; --no-verify belongs to send";
+        QTest::newRow("--json on send")
+            << QStringList{"send", "a.txt", "--port", "COM1", "--json"}
+            << "--json does not apply to send; --json belongs to identify, load, diff, ports "
+               "and scan";
+        QTest::newRow("--json on station")
+            << QStringList{"station", "a.txt", "--port", "COM1", "--json"}
+            << "--json does not apply to station";
+        QTest::newRow("-o on identify") << QStringList{"identify", "--port", "COM1", "-o", "x"}
+                                        << "-o does not apply to identify; -o belongs to load";
+        QTest::newRow("--output named as written")
+            << QStringList{"send", "a.txt", "--port", "COM1", "--output=x"}
+            << "--output does not apply to send; --output belongs to load";
+        QTest::newRow("-o - on diff")
+            << QStringList{"diff", "a.txt", "b.txt", "-o", "-"} << "-o does not apply to diff";
+        QTest::newRow("--log on send")
+            << QStringList{"send", "a.txt", "--port", "COM1", "--log", "u.jsonl"}
+            << "--log does not apply to send; --log belongs to station";
+        QTest::newRow("--count on scan")
+            << QStringList{"scan", "--count", "2"} << "--count does not apply to scan";
+        QTest::newRow("--port on ports")
+            << QStringList{"ports", "--port", "COM1"}
+            << "--port does not apply to ports; --port belongs to identify, load, send, diff "
+               "and station";
+        QTest::newRow("--trace on ports")
+            << QStringList{"ports", "--trace"} << "--trace does not apply to ports";
+        QTest::newRow("the first one is named")
+            << QStringList{"identify", "--port", "COM1", "--count", "2", "--system", "500"}
+            << "--count does not apply to identify";
+    }
+    void optionThatDoesNotApply()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, message);
+        std::vector<std::string> list;
+        for (const QString& a : args)
+            list.push_back(a.toStdString());
+        const CtlRun run = runCtl(list);
+        QCOMPARE(run.status, 2);
+        // A shortened row names only the start; the rest is pinned in others.
+        const QString err = QString::fromStdString(run.err);
+        QVERIFY2(err == message || err.startsWith(message + "; "), run.err.c_str());
+    }
+
+    // The options a command does take pass the same table.
+    void optionsThatApply_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("load") << QStringList{"load",   "--port",  "COM1",  "-o",         "-",
+                                             "--json", "--trace", "--map", "COM1=/dev/x"};
+        QTest::newRow("send") << QStringList{"send",        "a.txt",    "--port", "COM1",
+                                             "--no-verify", "--system", "500",    "--trace"};
+        QTest::newRow("station") << QStringList{"station", "a.txt",   "--port", "COM1",     "--log",
+                                                "u.jsonl", "--count", "2",      "--system", "445"};
+        QTest::newRow("diff") << QStringList{"diff", "a.txt", "b.txt", "--json", "--trace"};
+        QTest::newRow("ports") << QStringList{"ports", "--json", "--map", "COM1=/dev/x"};
+        QTest::newRow("scan") << QStringList{"scan", "--json", "--trace"};
+    }
+    void optionsThatApply()
+    {
+        QFETCH(QStringList, args);
+        std::vector<std::string> list;
+        for (const QString& a : args)
+            list.push_back(a.toStdString());
+        const ctl::CtlOptions options = ctl::parseCtlOptions(list);
+        QVERIFY2(options.error.empty(), options.error.c_str());
+    }
+
     void portMissing()
     {
         const CtlRun run = runCtl({"identify", "--port", "/dev/ro400-no-such-port"});

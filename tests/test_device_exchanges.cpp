@@ -11,7 +11,6 @@
 #include "tests/example_supply_config.h"
 
 #include "tests/hex_bytes.h"
-#include "main/runtime_flags.h"
 #include "widgets/track_bar.h"
 #include "tests/window_fixture.h"
 

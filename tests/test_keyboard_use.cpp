@@ -17,7 +17,6 @@
 #include "tests/control_lookup.h"
 
 #include "app/program_windows.h"
-#include "main/runtime_flags.h"
 #include "widgets/clickable_label.h"
 
 using namespace ro400;
@@ -195,14 +194,14 @@ private slots:
         press(Qt::Key_Tab);
         QCOMPARE(focusName(), QStringLiteral("englisch"));
         press(key);
-        QCOMPARE(english_active, 1);
+        QCOMPARE(int(lcd().model().english()), 1);
         QCOMPARE(lcd().windowTitle(), QStringLiteral("Configuration"));
         QCOMPARE(child<QPushButton>("Button1")->text(), QStringLiteral("Load configuration"));
 
         press(Qt::Key_Backtab);
         QCOMPARE(focusName(), QStringLiteral("deutsch"));
         press(key);
-        QCOMPARE(english_active, 0);
+        QCOMPARE(int(lcd().model().english()), 0);
         QCOMPARE(lcd().windowTitle(), QStringLiteral("Konfiguration"));
         QCOMPARE(child<QPushButton>("Button1")->text(), QStringLiteral("Konfiguration laden"));
     }

@@ -30,6 +30,28 @@ QStringList kindsOf(const std::vector<Request>& requests)
     return kinds;
 }
 
+// Counts the paint events a widget gets while a condition holds.
+class PaintCounter : public QObject {
+public:
+    PaintCounter(QWidget* watched, std::function<bool()> counting)
+        : counting_(std::move(counting))
+    {
+        watched->installEventFilter(this);
+    }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && counting_())
+            ++count;
+        return false;
+    }
+
+private:
+    std::function<bool()> counting_;
+};
+
 }  // namespace
 
 class TestLinkWindow : public QObject {
@@ -53,7 +75,7 @@ private slots:
     {
         serveOn(20);
         lcd().port_oeffnen();
-        QCOMPARE(lcd().runTimeView().port_name, QString::fromStdString(w.supply->devicePath()));
+        QCOMPARE(QString::fromStdString(lcd().runTimeView().port_name), QString::fromStdString(w.supply->devicePath()));
         QCOMPARE(bytes(lcd().sende_empfange(kIdentification)),
                  bytes(SimulatedSupply().identificationReply().bytes));
         lcd().port_schliessen();
@@ -69,7 +91,7 @@ private slots:
         lcd().port_schliessen();
         child<QComboBox>("comport")->setCurrentIndex(-1);
         lcd().port_oeffnen();
-        QCOMPARE(lcd().runTimeView().port_name, QString::fromStdString(w.supply->devicePath()));
+        QCOMPARE(QString::fromStdString(lcd().runTimeView().port_name), QString::fromStdString(w.supply->devicePath()));
         QCOMPARE(bytes(lcd().sende_empfange(kIdentification)),
                  bytes(SimulatedSupply().identificationReply().bytes));
         lcd().port_schliessen();
@@ -88,7 +110,7 @@ private slots:
         };
         QCOMPARE(child<QComboBox>("comport")->currentText(), QString("COM1"));
         QTest::mouseClick(child<QPushButton>("Button1"), Qt::LeftButton);
-        QCOMPARE(lcd().runTimeView().port_name, QString::fromStdString(adapter.devicePath()));
+        QCOMPARE(QString::fromStdString(lcd().runTimeView().port_name), QString::fromStdString(adapter.devicePath()));
         QCOMPARE(kindsOf(adapter.requests()), (QStringList{"identification", "read-out"}));
         QVERIFY(!w.timer("Timer1")->isActive());
     }
@@ -224,6 +246,36 @@ private slots:
         QCOMPARE(status->palette().color(QPalette::WindowText), QColor(255, 0, 0));
         QVERIFY(!w.timer("Timer3")->isActive());
         QCOMPARE(lcd().runTimeView().retry_count, 0);
+    }
+
+    // The window waits for its exchanges on the event loop: during a retry
+    // cycle against a silent supply it repaints, and a click made while a
+    // try is on the line takes effect after that try.
+    void repaintsAndTakesAQueuedClickDuringTheRetryCycle()
+    {
+        serveOn(1, {Fault::Silence, 0});
+        PaintCounter paints(lcd().centralWidget(), [this] { return lcd().model().busy(); });
+        QString bstAtTheClick = QStringLiteral("<no click>");
+        QTimer during;
+        connect(&during, &QTimer::timeout, this, [&] {
+            if (!lcd().model().busy())
+                return;
+            lcd().centralWidget()->update();
+            if (bstAtTheClick == QStringLiteral("<no click>")) {
+                QTest::mouseClick(child<QPushButton>("ZELKO"), Qt::LeftButton);
+                bstAtTheClick = child<QLineEdit>("bst")->text();
+            }
+        });
+        during.start(10);
+        QTest::mouseClick(child<QPushButton>("Button1"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.timer("Timer1")->isActive(), 60000);
+        during.stop();
+
+        QVERIFY(paints.count > 0);
+        QCOMPARE(bstAtTheClick, QString());  // not while the try was on the line
+        QCOMPARE(child<QLineEdit>("bst")->text(), QStringLiteral("5000"));
+        QCOMPARE(lcd().runTimeView().config_present, 1);
+        QCOMPARE(child<QLabel>("Label9")->text(), QStringLiteral("Kommunikation fehlgeschlagen!"));
     }
 
     // Needs the identification exchange behind the Load button.

@@ -20,7 +20,6 @@
 #include "app/program_windows.h"
 #include "tests/test_data.h"
 #include "tests/window_fixture.h"
-#include "main/runtime_flags.h"
 #include "widgets/clickable_label.h"
 #include "widgets/prog_check_box.h"
 #include "widgets/track_bar.h"
@@ -73,7 +72,7 @@ private slots:
     void startsInGermanWithEveryControlAtRest()
     {
         QCOMPARE(lcd().windowTitle(), QStringLiteral("Konfiguration"));
-        QCOMPARE(english_active, 0);
+        QCOMPARE(int(lcd().model().english()), 0);
         QVERIFY(child<QLabel>("Image1")->isVisible());
         QVERIFY(!child<QLabel>("vexa_logo")->isVisible());
         auto* fus = child<QComboBox>("fus");
@@ -146,11 +145,11 @@ private slots:
         child<QLabel>("Label8")->setText("x");
         child<QLabel>("Label1")->setText("x");
         click("englisch");
-        QCOMPARE(english_active, 1);
+        QCOMPARE(int(lcd().model().english()), 1);
         QCOMPARE(captionOf(target), english);
         child<QLabel>("Label9")->setText("x");
         click("deutsch");
-        QCOMPARE(english_active, 0);
+        QCOMPARE(int(lcd().model().english()), 0);
         QCOMPARE(captionOf(target), german);
     }
 

@@ -284,6 +284,121 @@ private slots:
         QVERIFY2(lines[20].startsWith("COM20 "), qPrintable(lines[20]));
     }
 
+    // A stray argument says what the program takes.
+    void refusalSaysWhatIsTaken_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unknown option")
+            << QStringList{"--verbose"}
+            << "unknown option '--verbose'; ro400-config takes only --port COMn=DEVICE, "
+               "--list-ports, --help and --version";
+        QTest::newRow("a file name")
+            << QStringList{"plant.txt"}
+            << "unexpected argument 'plant.txt'; ro400-config takes only --port COMn=DEVICE, "
+               "--list-ports, --help and --version";
+        QTest::newRow("a port without --port")
+            << QStringList{"--port", "COM1=/a", "COM2=/b"} << "unexpected argument 'COM2=/b'";
+    }
+    void refusalSaysWhatIsTaken()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, message);
+        std::vector<std::string> argv;
+        for (const QString& a : args)
+            argv.push_back(a.toStdString());
+        const QString error = QString::fromStdString(parseCommandLine(argv).error);
+        QVERIFY2(error.startsWith(message), qPrintable(error));
+    }
+
+    void noDisplay_data()
+    {
+        QTest::addColumn<QString>("platform");  // "unset" for none
+        QTest::addColumn<QString>("x11");
+        QTest::addColumn<QString>("wayland");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("nothing set") << "unset"
+                                     << "unset"
+                                     << "unset" << true;
+        QTest::newRow("empty variables") << ""
+                                         << ""
+                                         << "" << true;
+        QTest::newRow("X11 display") << "unset"
+                                     << ":0"
+                                     << "unset" << false;
+        QTest::newRow("Wayland display") << "unset"
+                                         << "unset"
+                                         << "wayland-0" << false;
+        QTest::newRow("xcb chosen, only Wayland") << "xcb"
+                                                  << "unset"
+                                                  << "wayland-0" << true;
+        QTest::newRow("wayland chosen, only X11") << "wayland"
+                                                  << ":0"
+                                                  << "unset" << true;
+        QTest::newRow("offscreen needs none") << "offscreen"
+                                              << "unset"
+                                              << "unset" << false;
+        QTest::newRow("vnc needs none") << "vnc"
+                                        << "unset"
+                                        << "unset" << false;
+    }
+    void noDisplay()
+    {
+        QFETCH(QString, platform);
+        QFETCH(QString, x11);
+        QFETCH(QString, wayland);
+        QFETCH(bool, refused);
+        const auto value = [](const QString& v) -> std::optional<std::string> {
+            if (v == "unset")
+                return std::nullopt;
+            return v.toStdString();
+        };
+        const auto p = value(platform), x = value(x11), w = value(wayland);
+        const auto message = noDisplayMessage(p ? p->c_str() : nullptr, x ? x->c_str() : nullptr,
+                                              w ? w->c_str() : nullptr);
+        QCOMPARE(message.has_value(), refused);
+    }
+
+    // Without a display the program says what to do instead of aborting.
+    void programWithoutDisplay()
+    {
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            env.remove(name);
+        program.setProcessEnvironment(env);
+        program.start(RO400_CONFIG, QStringList{});
+        QVERIFY(program.waitForFinished(10000));
+        const QString err = QString::fromUtf8(program.readAllStandardError());
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 1);
+        QVERIFY2(err.startsWith("ro400-config: no display to open the window on"), qPrintable(err));
+        QVERIFY2(err.contains("in a desktop session"), qPrintable(err));
+    }
+
+    // What the program prints and exits with must reach standard output.
+    void unwritableStandardOutputIsAnError_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("--help") << QStringList{"--help"};
+        QTest::newRow("--version") << QStringList{"--version"};
+        QTest::newRow("--list-ports") << QStringList{"--list-ports"};
+    }
+    void unwritableStandardOutputIsAnError()
+    {
+        QFETCH(QStringList, args);
+        QProcess program;
+        program.setStandardOutputFile("/dev/full");
+        program.start(RO400_CONFIG, args);
+        QVERIFY(program.waitForFinished(10000));
+        const QString err = QString::fromUtf8(program.readAllStandardError());
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(program.exitCode() == 2, qPrintable(err));
+        QCOMPARE(
+            err,
+            QString("ro400-config: cannot write to standard output: No space left on device\n"));
+    }
+
     void helpNamesThePortOption()
     {
         QVERIFY(commandLineHelp("ro400-config").find("--port COMn=DEVICE") != std::string::npos);

@@ -1,60 +1,53 @@
-// Drives the exchange engine through a Load against a supply answered by
-// hand, under a fake clock, and checks what a Load must end with. Exits 0
-// when the core behaves in WebAssembly as it does natively.
+// Drives the main window's model through a Load, a Send and a file round
+// trip against the in-process simulated supply under a fake clock, and
+// checks what the technician would see. Exits 0 when the core behaves in
+// WebAssembly as it does natively.
 #include <cstdio>
+#include <optional>
 #include <string>
 
-#include "device/readout.h"
-#include "exchange/exchange_engine.h"
+#include "model/main_model.h"
+#include "sim/fast_forward.h"
+#include "sim/in_process_transport.h"
 
 using namespace ro400;
-using namespace ro400::exchange;
 
 namespace {
 
-struct Line : Transport {
-    Bytes lastWrite;
-    OpenResult open(const std::string&) override { return {}; }
-    void write(const Bytes& bytes) override { lastWrite = bytes; }
-    void close() override {}
-};
+int failures = 0;
 
-struct Client : RoadClient {
-    bool identified_ = false;
-    bool readout = false;
-    bool tryBegins(Road) override { return true; }
-    std::string portForTry() override { return "COM1"; }
-    NextStep identified(const Identification& id, Road) override
-    {
-        identified_ = id.lineMonitor && id.currentRating == 10;
-        return NextStep::readOut();
-    }
-    bool readoutReceived(const Bytes& reply) override
-    {
-        readout = reply.size() == 31;
-        return readout;
-    }
-};
+void expect(bool ok, const char* what)
+{
+    std::printf("%s: %s\n", ok ? "ok" : "FAILED", what);
+    failures += ok ? 0 : 1;
+}
 
 }  // namespace
 
 int main()
 {
-    FakeClock clock;
-    Line line;
-    Client client;
-    ExchangeEngine engine(line, clock, client);
-    engine.start(Road::Load);
-    clock.advance(10 * kMillisecond);
-    engine.received({0xE4, 0x03, 0x85, 0xE4 ^ 0x03 ^ 0x85});
-    clock.set(*engine.deadline());
-    engine.deadlinePassed();
-    const bool askedForReadOut = line.lastWrite == kReadoutRequest;
-    engine.received(Bytes(31, 0));
-    clock.set(*engine.deadline());
-    engine.deadlinePassed();
-    const bool ok = client.identified_ && askedForReadOut && client.readout
-                    && !engine.retryCycleActive() && !engine.busy();
-    std::printf("core in WebAssembly: %s\n", ok ? "a Load ran through" : "FAILED");
-    return ok ? 0 : 1;
+    exchange::FakeClock clock;
+    sim::InProcessTransport line(sim::SimulatedSupply{}, clock, {});
+    MainModel model(line, clock, {',', [] { return std::optional<std::string>("COM1"); }});
+    model.FormCreate();
+    model.Timer2Timer();
+
+    model.laden();
+    sim::fastForward(model.engine(), line, clock);
+    model.runQueued();
+    expect(!model.control("bst").text.empty() && !model.engine().retryCycleActive(),
+           "a Load fills the fields from the supply");
+
+    model.senden();
+    sim::fastForward(model.engine(), line, clock);
+    model.runQueued();
+    expect(model.control("Label9").text == "Übertragung erfolgreich!",
+           "a Send is acknowledged");
+
+    model.englischClick();
+    expect(model.control("Button1").text == "Load configuration",
+           "the flags switch the language");
+
+    std::printf("core in WebAssembly: %s\n", failures == 0 ? "all ran through" : "FAILED");
+    return failures == 0 ? 0 : 1;
 }

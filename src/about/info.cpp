@@ -6,7 +6,6 @@
 
 #include "about/about_accessible_texts.h"
 #include "about/maker_identity.h"
-#include "main/runtime_flags.h"
 #include "widgets/accessible_names.h"
 #include "widgets/picture_on_show.h"
 #include "widgets/pictures.h"
@@ -15,7 +14,7 @@
 
 namespace ro400 {
 
-TInfo::TInfo(QWidget* parent) : QWidget(parent), ui(new Ui::TInfo)
+TInfo::TInfo(bool english, QWidget* parent) : QWidget(parent), ui(new Ui::TInfo)
 {
     ui->setupUi(this);
     setFont(windowFont(11));
@@ -40,7 +39,7 @@ TInfo::TInfo(QWidget* parent) : QWidget(parent), ui(new Ui::TInfo)
     }
     connect(ui->Button1, &QPushButton::clicked, this, &TInfo::Button1Click);
     FormCreate();
-    nameForScreenReaders(englishActive());
+    nameForScreenReaders(english);
 }
 
 TInfo::~TInfo() { delete ui; }

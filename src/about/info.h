@@ -13,7 +13,8 @@ namespace ro400 {
 class TInfo : public QWidget {
     Q_OBJECT
 public:
-    explicit TInfo(QWidget* parent = nullptr);
+    // english: the language the screen-reader names start in.
+    explicit TInfo(bool english, QWidget* parent = nullptr);
     ~TInfo() override;
 
     void setVersionLine(const QString& text);

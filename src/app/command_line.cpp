@@ -2,6 +2,16 @@
 
 namespace ro400 {
 
+namespace {
+
+// A stray word is often a file or port meant for the window: say what is taken.
+constexpr const char* kAcceptedOptions =
+    "ro400-config takes only --port COMn=DEVICE, --list-ports, --help and --version";
+
+bool hasText(const char* value) { return value && *value; }
+
+}  // namespace
+
 CommandLine parseCommandLine(const std::vector<std::string>& args)
 {
     CommandLine result;
@@ -29,7 +39,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& args)
         } else if (arg.rfind("--port=", 0) == 0) {
             mapping = arg.substr(7);
         } else {
-            result.error = "unknown option '" + arg + "'";
+            result.error =
+                (arg.size() > 1 && arg[0] == '-' ? "unknown option '" : "unexpected argument '")
+                + arg + "'; " + kAcceptedOptions;
             return result;
         }
         if (!result.ports.mapFromText(mapping)) {
@@ -57,6 +69,24 @@ std::string commandLineHelp(const std::string& program)
              "      --list-ports    print which device each COM number opens and exit\n"
              "  -h, --help          show this text and exit\n"
              "      --version       show the program version and exit\n";
+}
+
+std::optional<std::string> noDisplayMessage(const char* platform, const char* x11Display,
+                                            const char* waylandDisplay)
+{
+    // A chosen platform that needs no display (offscreen, vnc, eglfs) is
+    // left to Qt; so is one whose display variable is set.
+    const std::string chosen = hasText(platform) ? platform : "";
+    const bool x11 = chosen.empty() || chosen.find("xcb") != std::string::npos;
+    const bool wayland = chosen.empty() || chosen.find("wayland") != std::string::npos;
+    if (!x11 && !wayland)
+        return std::nullopt;
+    if ((x11 && hasText(x11Display)) || (wayland && hasText(waylandDisplay)))
+        return std::nullopt;
+    return std::string("no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY "
+                       "is set. Start ro400-config in a desktop session, or from a terminal "
+                       "with DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) naming your desktop's "
+                       "display; --list-ports, --help and --version need none");
 }
 
 }  // namespace ro400

@@ -1,6 +1,7 @@
 #pragma once
 // The window program's options. Plain C++, no toolkit.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,16 @@ CommandLine parseCommandLine(const std::vector<std::string>& args);
 
 // The text --help prints.
 std::string commandLineHelp(const std::string& program);
+
+// Why the window cannot be shown, read from QT_QPA_PLATFORM, DISPLAY and
+// WAYLAND_DISPLAY (null when unset); none when a display is there or the
+// chosen platform needs none. Checked before the toolkit starts, which
+// would otherwise abort.
+std::optional<std::string> noDisplayMessage(const char* platform, const char* x11Display,
+                                            const char* waylandDisplay);
+
+// Exit status when there is no display.
+inline constexpr int kNoDisplayExitStatus = 1;
 
 // Exit status for options that were not understood.
 inline constexpr int kUsageExitStatus = 2;

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "version/program_version.h"
-#include "main/language_texts.h"
+#include "model/language_texts.h"
 #include "widgets/built_pictures.h"
 
 namespace ro400 {
@@ -56,8 +56,8 @@ void ProgramWindows::createSecondaryWindows()
 {
     if (Info)
         return;
-    Info = std::make_unique<TInfo>();
-    anleitung = std::make_unique<Tanleitung>();
+    Info = std::make_unique<TInfo>(lcd.model().english());
+    anleitung = std::make_unique<Tanleitung>(lcd.language());
     Info->setAttribute(Qt::WA_QuitOnClose, false);
     anleitung->setAttribute(Qt::WA_QuitOnClose, false);
     lcd.setSecondaryWindows(Info.get(), anleitung.get());

@@ -20,11 +20,13 @@ long countLineFeeds(const char* data, std::size_t size)
 
 }  // namespace
 
-ConfigFileRead readConfigFile(const std::string& path)
+ConfigFileRead readConfigFile(const std::string& path, SpecialFiles special)
 {
     ConfigFileRead result;
-    // Non-blocking open so a FIFO without writer cannot hang the window.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    // Non-blocking open so a FIFO without writer cannot hang the window; a
+    // stream is opened as cat would, waiting for its writer.
+    const int nonBlocking = special == SpecialFiles::Refuse ? O_NONBLOCK : 0;
+    const int fd = ::open(path.c_str(), O_RDONLY | nonBlocking | O_CLOEXEC);
     if (fd < 0) {
         result.error = systemError(errno);
         return result;
@@ -35,7 +37,7 @@ ConfigFileRead readConfigFile(const std::string& path)
         ::close(fd);
         return result;
     }
-    if (!S_ISREG(info.st_mode)) {
+    if (S_ISDIR(info.st_mode) || (!S_ISREG(info.st_mode) && special == SpecialFiles::Refuse)) {
         result.error = systemError(S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
         ::close(fd);
         return result;

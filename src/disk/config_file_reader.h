@@ -1,9 +1,10 @@
 #pragma once
 // Reads the first four lines of a configuration file without trusting its
 // size or content: at most kConfigReadBound bytes are read, each line is cut
-// at kConfigLineBound bytes (splitConfigLines), and anything but a regular file is refused, so
-// a huge, binary or special file (FIFO, device) neither floods memory nor
-// blocks the window.
+// at kConfigLineBound bytes (splitConfigLines), so a huge or binary file
+// cannot flood memory. The window refuses anything but a regular file, as a
+// FIFO without writer would block it; a command line may read a FIFO or a
+// device as a stream, bounded the same way.
 
 #include <cstddef>
 #include <string>
@@ -22,7 +23,13 @@ struct ConfigFileRead {
     std::size_t bytesRead = 0;
 };
 
-// path in the file system's encoding (UTF-8 on Debian).
-ConfigFileRead readConfigFile(const std::string& path);
+enum class SpecialFiles {
+    Refuse,        // a FIFO or device is an error (EINVAL)
+    ReadAsStream,  // opened and read as a stream, waiting for its writer
+};
+
+// path in the file system's encoding (UTF-8 on Debian). A folder is always
+// refused.
+ConfigFileRead readConfigFile(const std::string& path, SpecialFiles special = SpecialFiles::Refuse);
 
 }  // namespace ro400

@@ -10,11 +10,9 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
-#include "instructions/explanation_texts.h"
+#include "model/explanation_texts.h"
 #include "instructions/instructions_accessible_texts.h"
-#include "instructions/instructions_flag.h"
-#include "instructions/instructions_texts.h"
-#include "main/runtime_flags.h"
+#include "model/instructions_texts.h"
 #include "params/signal_boxes.h"
 #include "widgets/accessible_names.h"
 #include "widgets/built_pictures.h"
@@ -88,7 +86,8 @@ constexpr SignalBoxHandler kSignalBoxHandlers[] = {
 
 }  // namespace
 
-Tanleitung::Tanleitung(QWidget* parent) : QWidget(parent), ui(new Ui::Tanleitung)
+Tanleitung::Tanleitung(SelectedLanguage& language, QWidget* parent)
+    : QWidget(parent), model_(language), ui(new Ui::Tanleitung)
 {
     ui->setupUi(this);
     // A top-level window with a fixed border and only a close box, even when
@@ -133,7 +132,7 @@ Tanleitung::Tanleitung(QWidget* parent) : QWidget(parent), ui(new Ui::Tanleitung
     // every language switch too.
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(100);
+    Timer1->setInterval(InstructionsModel::kTickMs);
     connect(Timer1, &QTimer::timeout, this, &Tanleitung::Timer1Timer);
     Timer1->start();
 }
@@ -212,13 +211,13 @@ bool Tanleitung::eventFilter(QObject* watched, QEvent* event)
 
 void Tanleitung::explain(const char* control)
 {
-    // Any value other than 1 selects German.
-    if (const auto explanation = explanationFor(control, englishActive()))
-        showExplanation(*explanation);
+    model_.explain(control);
+    showExplanation();
 }
 
-void Tanleitung::showExplanation(const Explanation& explanation)
+void Tanleitung::showExplanation()
 {
+    const Explanation& explanation = model_.explanation();
     // All nine texts, so nothing of an earlier explanation remains.
     ui->ueberschrift->setText(fromUtf8(explanation.heading));
     QLabel* const lines[] = {ui->z1, ui->z2, ui->z3, ui->z4, ui->z5, ui->z6, ui->z7, ui->z8};
@@ -239,7 +238,7 @@ void Tanleitung::TrackBar1Change() { explain("TrackBar1"); }
 
 void Tanleitung::overcurrentVisibility()
 {
-    if (ui->fus_a->currentIndex() == 0) {
+    if (InstructionsModel::switchOffTimeShown(ui->fus_a->currentIndex())) {
         ui->uab_a->setVisible(true);
         ui->ueab_time_a->setVisible(true);
     } else {
@@ -269,7 +268,11 @@ void Tanleitung::fus_aSelect() { overcurrentVisibility(); }
 
 // ---- Port choice ----
 
-void Tanleitung::comportClick() { showExplanation(comportClickExplanation(englishActive())); }
+void Tanleitung::comportClick()
+{
+    model_.explainPortClick();
+    showExplanation();
+}
 void Tanleitung::comportChange() { explain("comport"); }
 void Tanleitung::comportSelect() { explain("comport"); }
 void Tanleitung::comportEnter() { explain("comport"); }
@@ -311,16 +314,12 @@ void Tanleitung::port2_byte2_10Click() { explain("port2_byte2_10"); }
 void Tanleitung::spg1Click() { explain("spg1"); }
 void Tanleitung::spg4Click() { explain("spg4"); }
 
-// ---- Language follow-up ----
+// ---- SelectedLanguage follow-up ----
 
 void Tanleitung::Timer1Timer()
 {
-    if (instructions_language_current == 0)
-        applyLanguage(englishActive());
-    // Only a visible window counts as having taken over the language; a hidden
-    // one keeps following on every tick.
-    if (isVisible())
-        instructions_language_current = 1;
+    if (model_.Timer1Timer(isVisible()))
+        applyLanguage(model_.english());
 }
 
 void Tanleitung::applyLanguage(bool english)
@@ -344,7 +343,7 @@ void Tanleitung::applyLanguage(bool english)
             setCaption(control(note.control), fromUtf8(note.in(english)));
     }
 
-    showExplanation(restingText(english));
+    showExplanation();
 
     for (const auto& hint : kInstructionHints)
         control(hint.control)->setToolTip(fromUtf8(hint.in(english)));

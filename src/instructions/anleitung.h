@@ -2,9 +2,13 @@
 // The instructions window: a clickable copy of the main window's panel.
 // Clicking a copied element shows what it does in the text area at the top
 // right; the window's own timer keeps every text in the selected language.
-// Nothing here reads or changes the configuration, a file or the port.
+// What is explained and when the language is taken over is the window's
+// model's (model/instructions_model.h); this class shows it. Nothing here
+// reads or changes the configuration, a file or the port.
 
 #include <QWidget>
+
+#include "model/instructions_model.h"
 
 class QTimer;
 
@@ -20,8 +24,11 @@ class Tanleitung : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Tanleitung(QWidget* parent = nullptr);
+    // Follows the program's language.
+    explicit Tanleitung(SelectedLanguage& language, QWidget* parent = nullptr);
     ~Tanleitung() override;
+
+    InstructionsModel& instructions() { return model_; }
 
     void FormCreate();
     void Timer1Timer();
@@ -89,12 +96,13 @@ private:
     void wireControls();
     // Shows the explanation of the named control in the selected language.
     void explain(const char* control);
-    void showExplanation(const Explanation& explanation);
+    void showExplanation();
     // Shows or hides the switch-off time by the selected over-current item.
     void overcurrentVisibility();
     void applyLanguage(bool english);
     void rebuildOvercurrentItems(bool english);
 
+    InstructionsModel model_;
     Ui::Tanleitung* ui = nullptr;
     // Named after itself, so it can be found like the controls.
     QTimer* Timer1 = nullptr;  // 100 ms language follow-up, runs from creation on

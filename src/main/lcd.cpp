@@ -7,16 +7,15 @@
 #include <QKeySequence>
 #include <QLayout>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 #include <exception>
 
 #include "about/info.h"
-#include "version/program_version.h"
 #include "instructions/anleitung.h"
-#include "main/language_texts.h"
-#include "main/runtime_flags.h"
 #include "widgets/built_pictures.h"
 #include "widgets/picture_on_show.h"
 #include "widgets/pictures.h"
@@ -43,23 +42,12 @@ constexpr TypingLimit kTypingLimits[] = {
     {"bst", 6}, {"pgood", 4}, {"uab", 3}, {"umin", 3}, {"umax", 3}, {"fehler1", 2}, {"fehler4", 5},
 };
 
-QColor colourOf(TextColour colour)
+// The user's decimal separator for the power-good texts; a comma where the
+// locale's separator is not a single plain character.
+char localeDecimalSeparator()
 {
-    // The application's palette, not the widget's: the widget's text colour
-    // may be the red of an earlier message.
-    const QPalette palette = QGuiApplication::palette();
-    switch (colour) {
-    case TextColour::Red: return QColor(255, 0, 0);
-    case TextColour::Black:
-        // Black on a dark window background could hardly be read; there the
-        // palette's own text colour stands in.
-        if (palette.color(QPalette::Window).lightness() < 128)
-            break;
-        return QColor(0, 0, 0);
-    case TextColour::Grey: return QColor(128, 128, 128);
-    case TextColour::WindowText: break;
-    }
-    return palette.color(QPalette::WindowText);
+    const QString point = QLocale::system().decimalPoint();
+    return point.size() == 1 && point[0].unicode() < 0x80 ? char(point[0].unicode()) : ',';
 }
 
 // Takes the controls placed outside the client area out of the focus chain:
@@ -78,6 +66,10 @@ void keepKeyboardOffHiddenControls(QWidget* client)
 
 Tlcd::Tlcd(QWidget* parent) : QMainWindow(parent), ui(new Ui::Tlcd)
 {
+    model_ = std::make_unique<MainModel>(
+        exchanges_.transport(), clock_,
+        MainModel::Environment{localeDecimalSeparator(), [this] { return selectedPort(); }});
+    exchanges_.drive(model_->engine());
     // The controls' face before they exist, so each is born with it: changing
     // the font of a hundred existing controls costs start-up time per control.
     const QFont bold = windowFont(13, true);
@@ -101,8 +93,6 @@ Tlcd::Tlcd(QWidget* parent) : QMainWindow(parent), ui(new Ui::Tlcd)
     for (QLabel* w : {ui->bst_warnung, ui->pgood_warnung, ui->fus0_warnung, ui->fus_warnung,
                       ui->umin_warnung, ui->umax_warnung}) {
         w->setFont(mark);
-        setTextColour(w, TextColour::Red);
-        w->hide();
     }
 
     // The client area is fixed; controls placed below it are never seen.
@@ -121,16 +111,10 @@ Tlcd::Tlcd(QWidget* parent) : QMainWindow(parent), ui(new Ui::Tlcd)
         limitTyping(findChild<QLineEdit*>(limit.field), limit.length);
     limitTyping(ui->comport->lineEdit(), 2);
 
-    ui->Label9->hide();
     ui->TrackBar1->setRange(210, 290);
     ui->TrackBar1->setPageStep(10);
     ui->TrackBar1->setSingleStep(1);
     ui->TrackBar1->setTickInterval(10);
-    ui->TrackBar1->setValue(240);
-    ui->TrackBar1->setEnabled(false);
-    ui->TrackBar1->setSliderVisible(false);
-    setTextColour(ui->uout_text, TextColour::Grey);
-    setTextColour(ui->Uout, TextColour::Grey);
     // Button1 has the focus first. From there Tab runs round the window in
     // the order of lcd.ui's tab stops: the buttons, the signal matrix row by
     // row, then the port, the flags and the fields top to bottom, back to
@@ -149,19 +133,25 @@ Tlcd::Tlcd(QWidget* parent) : QMainWindow(parent), ui(new Ui::Tlcd)
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(250);
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
-    Timer2->setInterval(1);
     Timer2->setSingleShot(true);
     Timer3 = new QTimer(this);
     Timer3->setObjectName(QStringLiteral("Timer3"));
-    Timer3->setInterval(5000);
     Timer3->setSingleShot(true);
 
+    for (QObject* control : findChildren<QObject*>())
+        controls_.insert(control->objectName(), control);
+    model_->language().observe([this] { languageSwitched_ = true; });
     wireControls();
-    FormCreate();
-    Timer2->start();
+    model_->FormCreate();
+    // Every control the model holds, drawn once as the model has it.
+    model_->takeChanges();
+    for (const std::string& name : model_->controlNames())
+        showControl(name);
+    showTimer(Timer2, model_->timer("Timer2"));
+    showTimer(Timer3, model_->timer("Timer3"));
+    showModel();
 }
 
 Tlcd::~Tlcd() { delete ui; }
@@ -193,21 +183,34 @@ void Tlcd::wireControls()
     on(ui->ZELKO, &QPushButton::clicked, &Tlcd::ladezelko);
     on(ui->Button2, &QPushButton::clicked, &Tlcd::sendefehler);
     on(ui->Button3, &QPushButton::clicked, &Tlcd::sendestring);
-    // Checks read the field's current text, never the signal's argument:
-    // a check that empties its own field runs again, nested, before the
-    // outer call continues.
-    on(ui->bst, &QLineEdit::textChanged, &Tlcd::check_bst);
-    on(ui->pgood, &QLineEdit::textChanged, &Tlcd::check_pgood);
-    on(ui->uab, &QLineEdit::textChanged, &Tlcd::check_fus);
-    on(ui->umin, &QLineEdit::textChanged, &Tlcd::check_umin);
-    on(ui->umax, &QLineEdit::textChanged, &Tlcd::check_umax);
-    // Every selection change, the program's own included (a language
-    // switch selects the first item after a rejected file); steps that hide
-    // uab after selecting still end with it hidden.
-    on(ui->fus, &QComboBox::currentIndexChanged, &Tlcd::fusChange);
-    on(ui->TrackBar1, &QSlider::valueChanged, &Tlcd::TrackBar1Change);
     // An adapter plugged in since start-up gets its number in the list.
     on(ui->comport, &PortComboBox::popupAboutToShow, &Tlcd::refreshPortList);
+
+    // Edits, the user's and those made on the controls directly; the
+    // window's own writes of the model's state block these signals.
+    for (QLineEdit* field : {ui->bst, ui->pgood, ui->uab, ui->umin, ui->umax, ui->fehler1,
+                             ui->fehler3, ui->fehler4}) {
+        connect(field, &QLineEdit::textChanged, this, [this, field](const QString& text) {
+            forward([&] { model_->setText(field->objectName().toStdString(), text.toStdString()); });
+        });
+    }
+    for (QCheckBox* box : findChildren<QCheckBox*>()) {
+        if (!box->isEnabled() && box->objectName().startsWith(QLatin1String("CheckBox")))
+            continue;  // the fixed Port2 and Port3 columns
+        connect(box, &QCheckBox::stateChanged, this, [this, box](int state) {
+            const Tick tick = state == Qt::Checked            ? Tick::Ticked
+                              : state == Qt::PartiallyChecked ? Tick::Grey
+                                                              : Tick::Unticked;
+            forward([&] { model_->setTick(box->objectName().toStdString(), tick); });
+        });
+    }
+    // Whether the invert boxes are available belongs to the configuration.
+    ui->spg1->installEventFilter(this);
+    ui->spg4->installEventFilter(this);
+    connect(ui->fus, &QComboBox::currentIndexChanged, this,
+            [this](int index) { forward([&] { model_->selectFus(index); }); });
+    connect(ui->TrackBar1, &QSlider::valueChanged, this,
+            [this](int position) { forward([&] { model_->setTrackBar(position); }); });
 }
 
 void Tlcd::guarded(const std::function<void()>& handler)
@@ -219,29 +222,6 @@ void Tlcd::guarded(const std::function<void()>& handler)
     }
 }
 
-void Tlcd::FormCreate()
-{
-    deutschClick();
-    ui->Image1->show();
-    ui->vexa_logo->hide();
-    line_monitor_present = 0;
-}
-
-void Tlcd::Timer2Timer()
-{
-    voltage_system = 400;
-    config_present = 0;
-    Timer2->stop();
-}
-
-void Tlcd::Timer3Timer()
-{
-    ui->Label9->hide();
-    ui->Label9->clear();
-    ui->sw->clear();
-    Timer3->stop();
-}
-
 void Tlcd::Info1Click()
 {
     if (!Info && makeSecondaryWindows)
@@ -250,10 +230,8 @@ void Tlcd::Info1Click()
         return;
     Info->show();
     Info->raise();
-    Info->setVersionLine(
-        QStringLiteral("Version %1")
-            .arg(QString::fromUtf8(kProgramVersion.data(), kProgramVersion.size())));
-    Info->nameForScreenReaders(englishActive());
+    Info->setVersionLine(QString::fromStdString(MainModel::versionLine()));
+    Info->nameForScreenReaders(model_->english());
 }
 
 void Tlcd::Bedienung1Click()
@@ -274,68 +252,23 @@ void Tlcd::Bedienung1Click()
 
 void Tlcd::Beenden1Click() { close(); }
 
-QString Tlcd::inSelectedLanguage(const BilingualText& text)
-{
-    const std::string_view s = text.in(englishActive());
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
-void Tlcd::showStatus(const BilingualText& message, TextColour colour)
-{
-    ui->Label9->setText(inSelectedLanguage(message));
-    setTextColour(ui->Label9, colour);
-    ui->Label9->adjustSize();
-    ui->Label9->show();
-}
-
-void Tlcd::setTextColour(QWidget* widget, TextColour colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colourOf(colour));
-    palette.setColor(QPalette::Text, colourOf(colour));
-    widget->setPalette(palette);
-}
-
 QCheckBox* Tlcd::signalBox(int index) const
 {
     const std::string_view name = kSignalBoxes.at(index).name;
     return findChild<QCheckBox*>(QString::fromLatin1(name.data(), name.size()));
 }
 
-void Tlcd::setFieldText(QLineEdit* field, const QString& text)
+bool Tlcd::eventFilter(QObject* watched, QEvent* event)
 {
-    // setText emits textChanged only for a different text, which is exactly
-    // when the field's check must run.
-    field->setText(text);
-}
-
-RunTimeView Tlcd::runTimeView() const
-{
-    return {voltage_system, output_fixed,   load_mode,   line_monitor_present,
-            input_error,    config_present, retry_count, port_name};
-}
-
-ConfigSnapshot Tlcd::snapshot() const
-{
-    ConfigSnapshot s;
-    s.bst = ui->bst->text().toStdString();
-    s.pgood = ui->pgood->text().toStdString();
-    s.uab = ui->uab->text().toStdString();
-    s.umin = ui->umin->text().toStdString();
-    s.umax = ui->umax->text().toStdString();
-    s.fusIndex = ui->fus->currentIndex();
-    switch (ui->prog->checkState()) {
-    case Qt::Checked: s.prog = Tick::Ticked; break;
-    case Qt::Unchecked: s.prog = Tick::Unticked; break;
-    case Qt::PartiallyChecked: s.prog = Tick::Grey; break;
+    if (event->type() == QEvent::EnabledChange) {
+        auto* box = static_cast<QWidget*>(watched);
+        const std::string name = box->objectName().toStdString();
+        if (box->isEnabled() != model_->control(name).enabled)
+            forward([&] { model_->enableControl(name, box->isEnabled()); });
     }
-    s.trackBar = ui->TrackBar1->value();
-    for (int i = 0; i < kSignalBoxCount; ++i)
-        s.boxes[i] = signalBox(i)->isChecked();
-    s.spgEnabled = ui->spg1->isEnabled();
-    s.lineMonitorPresent = line_monitor_present != 0;
-    s.outputFixed = output_fixed != 0;
-    return s;
+    return QMainWindow::eventFilter(watched, event);
 }
+
+void Tlcd::setFieldText(QLineEdit* field, const QString& text) { field->setText(text); }
 
 }  // namespace ro400

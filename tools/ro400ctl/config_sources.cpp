@@ -3,6 +3,7 @@
 #include "configfile/config_file.h"
 #include "disk/config_file_reader.h"
 #include "disk/atomic_file.h"
+#include "disk/stream_file.h"
 #include "session/readout_snapshot.h"
 
 namespace ro400::ctl {
@@ -51,7 +52,9 @@ ConfigView viewFromLoad(const LoadedConfig& loaded)
 
 Outcome readConfigView(const std::string& path, ConfigView& view)
 {
-    const ConfigFileRead read = readConfigFile(path);
+    // A FIFO or device (a process substitution, /dev/stdin) is read as a
+    // stream: nothing here can block a window.
+    const ConfigFileRead read = readConfigFile(path, SpecialFiles::ReadAsStream);
     if (!read.ok)
         return Outcome::failure(kExitUsage, "cannot read " + path + ": " + read.error);
     const DecodedConfigFile d = decodeConfigLines(read.lines, DecodeContext{});
@@ -74,7 +77,11 @@ Outcome readConfigView(const std::string& path, ConfigView& view)
 
 Outcome writeConfigFile(const std::string& path, const std::string& text)
 {
-    if (const auto error = disk::writeFileAtomically(path, text))
+    // A FIFO or device cannot be replaced: renaming a new file over it
+    // would take its place instead of reaching its reader.
+    const auto error = disk::isSpecialFile(path) ? disk::writeToStream(path, text)
+                                                 : disk::writeFileAtomically(path, text);
+    if (error)
         return Outcome::failure(kExitUsage, "cannot write " + path + ": " + *error);
     return Outcome::success();
 }

@@ -6,6 +6,7 @@
 #include "version/program_version.h"
 #include "tools/ro400ctl/config_sources.h"
 #include "tools/ro400ctl/json_report.h"
+#include "tools/ro400ctl/option_scope.h"
 #include "tools/ro400ctl/port_commands.h"
 #include "configfile/config_file.h"
 #include "tools/ro400ctl/port_choice.h"
@@ -21,21 +22,6 @@ namespace ro400::ctl {
 namespace {
 
 constexpr const char* kProgram = "ro400ctl";
-
-const char* commandName(Command command)
-{
-    switch (command) {
-    case Command::Identify: return "identify";
-    case Command::Load: return "load";
-    case Command::Send: return "send";
-    case Command::Diff: return "diff";
-    case Command::Ports: return "ports";
-    case Command::Scan: return "scan";
-    case Command::Station: return "station";
-    case Command::None: break;
-    }
-    return "";
-}
 
 Outcome runIdentify(SupplyExchanges& exchanges, std::ostream& out, QJsonObject& json)
 {

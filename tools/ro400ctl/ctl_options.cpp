@@ -3,6 +3,8 @@
 #include <charconv>
 #include <optional>
 
+#include "tools/ro400ctl/option_scope.h"
+
 namespace ro400::ctl {
 
 namespace {
@@ -25,9 +27,6 @@ void checkArity(CtlOptions& o)
     case Command::Scan:
         if (files != 0)
             o.error = "unexpected argument '" + o.files.front() + "'";
-        else if (!o.port.empty())
-            o.error = std::string(o.command == Command::Ports ? "ports" : "scan")
-                      + " looks at every port; --port does not belong to it";
         return;
     case Command::Identify:
     case Command::Load:
@@ -70,26 +69,12 @@ std::optional<int> positiveNumber(const std::string& text)
     return value;
 }
 
-// The options only the station takes.
-void checkStationOptions(CtlOptions& o)
-{
-    if (o.command != Command::Station) {
-        if (!o.log.empty())
-            o.error = "--log belongs to station";
-        else if (o.count > 0)
-            o.error = "--count belongs to station";
-        return;
-    }
-    // A station reads back every unit; an unverified unit would count as passed.
-    if (!o.verify)
-        o.error = "station always reads back; --no-verify belongs to send";
-}
-
 }  // namespace
 
 CtlOptions parseCtlOptions(const std::vector<std::string>& args)
 {
     CtlOptions o;
+    std::vector<std::string> given;  // the options as written, checked once the command is known
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string arg = args[i];
         std::string value;
@@ -110,6 +95,8 @@ CtlOptions parseCtlOptions(const std::vector<std::string>& args)
             return o;
         }
 
+        if (arg.size() > 1 && arg[0] == '-')
+            given.push_back(arg);
         if (arg == "-h" || arg == "--help") {
             o.showHelp = true;
         } else if (arg == "--version") {
@@ -126,7 +113,8 @@ CtlOptions parseCtlOptions(const std::vector<std::string>& args)
                 return o;
             }
         } else if (arg == "-o" || arg == "--output") {
-            o.output = value;
+            // "-" is standard output, as without -o.
+            o.output = value == "-" ? std::string() : value;
         } else if (arg == "--system") {
             if (value != "400" && value != "445" && value != "500") {
                 o.error = "--system must be 400, 500 or 445, not '" + value + "'";
@@ -174,13 +162,13 @@ CtlOptions parseCtlOptions(const std::vector<std::string>& args)
     }
     if (o.showHelp || o.showVersion)
         return o;
+    if (o.command != Command::None)
+        for (const std::string& option : given)
+            if (const auto refusal = optionRefusal(option, o.command)) {
+                o.error = *refusal;
+                return o;
+            }
     checkArity(o);
-    if (o.error.empty() && !o.output.empty() && o.command != Command::Load)
-        o.error = "-o belongs to load";
-    if (o.error.empty() && o.json && (o.command == Command::Send || o.command == Command::Station))
-        o.error = "--json belongs to identify, load, diff, ports and scan";
-    if (o.error.empty())
-        checkStationOptions(o);
     return o;
 }
 
@@ -234,7 +222,7 @@ std::string ctlHelp(const std::string& program)
              "                      adapters by socket, then built-in serial ports, then\n"
              "                      /dev/ttyS0, /dev/ttyS1...)\n"
              "  --map COMn=DEVICE   let COMn open DEVICE instead, as ro400-config --port does\n"
-             "  -o, --output FILE   load: write FILE instead of standard output\n"
+             "  -o, --output FILE   load: write FILE instead of standard output (- for it)\n"
              "  --no-verify         send: do not read the configuration back\n"
              "  --log FILE.jsonl    station: append one JSON object per unit to FILE\n"
              "  --count N           station: end after N units (on all ports together)\n"

@@ -1,21 +1,24 @@
 // ro400ctl: programs RO400 supplies from the command line.
 #include <iostream>
+#include <unistd.h>
 
+#include "disk/checked_output.h"
 #include "tools/ro400ctl/ctl_commands.h"
 #include "tools/ro400ctl/exit_status.h"
 #include "tools/ro400ctl/stop_signals.h"
 
-int main(int argc, char** argv)
+namespace {
+
+int run(const std::string& program, int argc, char** argv, std::ostream& out)
 {
     using namespace ro400::ctl;
-    const std::string program = "ro400ctl";
     const CtlOptions options = parseCtlOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (options.showVersion) {
-        std::cout << versionText(program);
+        out << versionText(program);
         return kExitOk;
     }
     if (options.showHelp) {
-        std::cout << ctlHelp(program);
+        out << ctlHelp(program);
         return kExitOk;
     }
     if (!options.error.empty()) {
@@ -25,5 +28,17 @@ int main(int argc, char** argv)
     // Ctrl-C ends the other commands at once; a station ends between units.
     if (options.command == Command::Station)
         catchStopSignals();
-    return runCtl(options, std::cout, std::cerr);
+    return runCtl(options, out, std::cerr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string program = "ro400ctl";
+    // Results that did not reach standard output are an error of their own.
+    ro400::disk::CheckedOutput standardOutput(STDOUT_FILENO);
+    std::ostream out(&standardOutput);
+    const int status = run(program, argc, argv, out);
+    return ro400::disk::exitAfterOutput(standardOutput, program, status);
 }

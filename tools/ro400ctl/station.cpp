@@ -29,16 +29,17 @@ struct StationPort {
 // the results and the log.
 class Bench {
 public:
-    Bench(const CtlOptions& options, const ConfigView& file, UnitLog* log,
+    Bench(const CtlOptions& options, const ConfigView& file, UnitLog* log, SharedOutput& lines,
           const std::atomic<bool>& stop)
-        : options_(options), file_(file), log_(log), stop_(stop)
+        : options_(options), file_(file), log_(log), lines_(lines), stop_(stop)
     {
     }
 
     const CtlOptions& options() const { return options_; }
     const ConfigView& file() const { return file_; }
 
-    // A stop signal, --count reached, or a log that cannot be written.
+    // A stop signal, --count reached, or a log or line that cannot be
+    // written.
     bool ended() const
     {
         std::lock_guard lock(mutex_);
@@ -56,22 +57,28 @@ public:
     }
 
     // Logs the unit, then prints its line: a printed unit is on the disk.
-    void report(const UnitRecord& unit, std::ostream& lines)
+    // A line that cannot be printed ends the station as a log does: the
+    // technician would no longer see which unit passed.
+    void report(const UnitRecord& unit)
     {
         const Outcome logged = log_ ? log_->append(unitJson(unit)) : Outcome::success();
-        lines << unitLine(unit) << '\n';
+        lines_.writeLine(unitLine(unit) + '\n');
+        const bool printed = !lines_.failed();
         std::lock_guard lock(mutex_);
         (unit.outcome.ok() ? passed_ : failed_) += 1;
-        if (!logged.ok() && logError_.ok())
-            logError_ = logged;
+        if (!logged.ok() && writeError_.ok())
+            writeError_ = logged;
+        if (!printed && writeError_.ok())
+            writeError_ = {kExitUsage, "the station stopped: its unit lines cannot be written to "
+                                       "standard output"};
     }
 
-    // Ok when every unit passed; the log's trouble comes first.
+    // Ok when every unit passed; a log or line that failed comes first.
     Outcome outcome() const
     {
         std::lock_guard lock(mutex_);
-        if (!logError_.ok())
-            return logError_;
+        if (!writeError_.ok())
+            return writeError_;
         return failed_ > 0 ? Outcome{kExitRefused, {}} : Outcome::success();
     }
 
@@ -85,25 +92,26 @@ private:
     bool endedLocked() const
     {
         return stop_.load() || (options_.count > 0 && claimed_ >= options_.count)
-               || !logError_.ok();
+               || !writeError_.ok();
     }
 
     const CtlOptions& options_;
     const ConfigView& file_;
     UnitLog* log_;
+    SharedOutput& lines_;
     const std::atomic<bool>& stop_;
     mutable std::mutex mutex_;
     int claimed_ = 0;
     int passed_ = 0;
     int failed_ = 0;
-    Outcome logError_;
+    Outcome writeError_;
 };
 
 // One port's station, on a thread of its own.
 class PortStation {
 public:
-    PortStation(Bench& bench, StationPort port, SharedOutput& lines, SharedOutput& notes)
-        : bench_(bench), port_(std::move(port)), lines_(lines), notes_(notes, port_.given + ": "),
+    PortStation(Bench& bench, StationPort port, SharedOutput& notes)
+        : bench_(bench), port_(std::move(port)), notes_(notes, port_.given + ": "),
           trace_(bench.options().trace ? &notes_ : nullptr)
     {
     }
@@ -116,7 +124,7 @@ public:
             const std::optional<int> number = bench_.claimUnit();
             if (!number)
                 return;
-            bench_.report(programUnit(*number, *id), lines_);
+            bench_.report(programUnit(*number, *id));
             if (bench_.ended())
                 return;
             notes_ << "unplug the supply; the next one is programmed once this one is gone\n";
@@ -188,7 +196,6 @@ private:
 
     Bench& bench_;
     StationPort port_;
-    LineStream lines_;
     LineStream notes_;
     Trace trace_;
     std::string lastTrouble_;
@@ -229,14 +236,14 @@ Outcome runStation(const CtlOptions& options, std::ostream& out, std::ostream& e
         if (Outcome o = log.open(options.log); !o.ok())
             return o;
 
-    Bench bench(options, file, options.log.empty() ? nullptr : &log, stop);
     SharedOutput lines(out);
     SharedOutput notes(err);
+    Bench bench(options, file, options.log.empty() ? nullptr : &log, lines, stop);
     {
         std::vector<std::unique_ptr<PortStation>> stations;
         std::vector<std::jthread> threads;
         for (const StationPort& port : ports)
-            stations.push_back(std::make_unique<PortStation>(bench, port, lines, notes));
+            stations.push_back(std::make_unique<PortStation>(bench, port, notes));
         for (auto& station : stations)
             threads.emplace_back([&station] { station->run(); });
     }

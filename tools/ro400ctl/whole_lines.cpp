@@ -8,6 +8,12 @@ void SharedOutput::writeLine(const std::string& line)
     target_ << line << std::flush;
 }
 
+bool SharedOutput::failed()
+{
+    std::lock_guard lock(mutex_);
+    return !target_;
+}
+
 LineBuffer::LineBuffer(SharedOutput& output, std::string prefix)
     : output_(output), prefix_(std::move(prefix))
 {

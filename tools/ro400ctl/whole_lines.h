@@ -15,6 +15,8 @@ class SharedOutput {
 public:
     explicit SharedOutput(std::ostream& target) : target_(target) {}
     void writeLine(const std::string& line);
+    // True once a line could not be written (a full disk, a closed pipe).
+    bool failed();
 
 private:
     std::ostream& target_;

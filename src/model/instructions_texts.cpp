@@ -1,4 +1,4 @@
-#include "instructions/instructions_texts.h"
+#include "model/instructions_texts.h"
 
 namespace ro400 {
 

@@ -1,4 +1,4 @@
-#include "instructions/explanation_texts.h"
+#include "model/explanation_texts.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "instructions/explanation_texts.h"
+#include "model/explanation_texts.h"
 #include "texts/bilingual_text.h"
 
 namespace ro400 {

@@ -1,0 +1,59 @@
+#include "disk/checked_output.h"
+
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+#include <unistd.h>
+
+namespace ro400::disk {
+
+bool CheckedOutput::writeBuffered()
+{
+    const char* data = pbase();
+    const std::size_t size = std::size_t(pptr() - pbase());
+    // After an error nothing more is written: a later part alone would
+    // leave a gap no reader notices.
+    for (std::size_t done = 0; error_ == 0 && done < size;) {
+        const ssize_t n = ::write(fd_, data + done, size - done);
+        if (n > 0)
+            done += std::size_t(n);
+        else if (n < 0 && errno != EINTR)
+            error_ = errno;
+        else if (n == 0)
+            error_ = EIO;
+    }
+    setp(buffer_, buffer_ + sizeof buffer_);
+    return error_ == 0;
+}
+
+CheckedOutput::int_type CheckedOutput::overflow(int_type c)
+{
+    if (!writeBuffered())
+        return traits_type::eof();
+    if (!traits_type::eq_int_type(c, traits_type::eof())) {
+        *pptr() = traits_type::to_char_type(c);
+        pbump(1);
+    }
+    return traits_type::not_eof(c);
+}
+
+int CheckedOutput::sync() { return writeBuffered() ? 0 : -1; }
+
+std::optional<std::string> CheckedOutput::finish()
+{
+    sync();
+    if (error_ == 0)
+        return std::nullopt;
+    return std::string(std::strerror(error_));
+}
+
+int exitAfterOutput(CheckedOutput& output, const std::string& program, int status)
+{
+    const std::optional<std::string> error = output.finish();
+    if (!error)
+        return status;
+    std::cerr << program << ": cannot write to standard output: " << *error << "\n";
+    return 2;
+}
+
+}  // namespace ro400::disk

@@ -1,0 +1,159 @@
+// The model's state in the controls: each control the model changed is
+// drawn from its state; the window's own writes block the controls'
+// signals, so they never come back as the user's edits.
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSignalBlocker>
+#include <QTimer>
+
+#include "main/lcd.h"
+#include "widgets/track_bar.h"
+#include "ui_lcd.h"
+
+namespace ro400 {
+
+namespace {
+
+QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+QColor colourOf(TextColour colour)
+{
+    // The application's palette, not the widget's: the widget's text colour
+    // may be the red of an earlier message.
+    const QPalette palette = QGuiApplication::palette();
+    switch (colour) {
+    case TextColour::Red: return QColor(255, 0, 0);
+    case TextColour::Black:
+        // Black on a dark window background could hardly be read; there the
+        // palette's own text colour stands in.
+        if (palette.color(QPalette::Window).lightness() < 128)
+            break;
+        return QColor(0, 0, 0);
+    case TextColour::Grey: return QColor(128, 128, 128);
+    case TextColour::WindowText: break;
+    }
+    return palette.color(QPalette::WindowText);
+}
+
+void showColour(QWidget* widget, TextColour colour)
+{
+    // Controls never coloured keep the palette they inherit.
+    if (colour == TextColour::WindowText && !widget->testAttribute(Qt::WA_SetPalette))
+        return;
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colourOf(colour));
+    palette.setColor(QPalette::Text, colourOf(colour));
+    widget->setPalette(palette);
+}
+
+Qt::CheckState checkStateOf(Tick tick)
+{
+    switch (tick) {
+    case Tick::Ticked: return Qt::Checked;
+    case Tick::Grey: return Qt::PartiallyChecked;
+    case Tick::Unticked: break;
+    }
+    return Qt::Unchecked;
+}
+
+void showList(QComboBox* list, const ControlState& s)
+{
+    const QSignalBlocker quiet(list);
+    bool same = list->count() == int(s.items.size());
+    for (int i = 0; same && i < list->count(); ++i)
+        same = list->itemText(i) == text(s.items[i]);
+    if (!same) {
+        list->clear();
+        for (const std::string& item : s.items)
+            list->addItem(text(item));
+    }
+    list->setCurrentIndex(s.selected);
+}
+
+}  // namespace
+
+void Tlcd::showModel()
+{
+    for (const std::string& name : model_->takeChanges())
+        showControl(name);
+    // The retry cycle is the engine's; the window's timer paces its ticks.
+    const TimerState retry = model_->timer("Timer1");
+    if (retry.active && !Timer1->isActive()) {
+        Timer1->setInterval(retry.intervalMs);
+        Timer1->start();
+    } else if (!retry.active && Timer1->isActive()) {
+        Timer1->stop();
+    }
+    if (languageSwitched_) {
+        languageSwitched_ = false;
+        nameControlsForScreenReaders();
+    }
+}
+
+void Tlcd::showTimer(QTimer* timer, const TimerState& state)
+{
+    timer->setInterval(state.intervalMs);
+    if (state.active)
+        timer->start();
+    else
+        timer->stop();
+}
+
+void Tlcd::showControl(const std::string& name)
+{
+    if (name == "Timer2" || name == "Timer3") {
+        showTimer(name == "Timer2" ? Timer2 : Timer3, model_->timer(name));
+        return;
+    }
+    const ControlState& s = model_->control(name);
+    if (name == "lcd") {
+        setWindowTitle(text(s.text));
+        return;
+    }
+    QObject* control = controls_.value(QString::fromStdString(name));
+    if (auto* action = qobject_cast<QAction*>(control)) {
+        action->setText(text(s.text));
+        return;
+    }
+    if (auto* menu = qobject_cast<QMenu*>(control)) {
+        menu->setTitle(text(s.text));
+        return;
+    }
+    auto* widget = qobject_cast<QWidget*>(control);
+    if (!widget)
+        return;
+    const QSignalBlocker quiet(widget);
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        // A label breaks its lines on LF; the texts break them with a CR.
+        QString caption = text(s.text);
+        label->setText(caption.replace(QLatin1Char('\r'), QLatin1Char('\n')));
+        // The status line takes the width of each message it shows.
+        if (name == "Label9" && !caption.isEmpty())
+            label->adjustSize();
+    } else if (auto* field = qobject_cast<QLineEdit*>(widget)) {
+        if (field->text() != text(s.text))
+            field->setText(text(s.text));
+    } else if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+        box->setCheckState(checkStateOf(s.tick));
+        if (!s.text.empty())
+            box->setText(text(s.text));
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        button->setText(text(s.text));
+    } else if (auto* list = qobject_cast<QComboBox*>(widget)) {
+        showList(list, s);
+    } else if (auto* track = qobject_cast<TrackBar*>(widget)) {
+        track->setValue(s.position);
+        track->setSliderVisible(s.sliderShown);
+    }
+    showColour(widget, s.colour);
+    widget->setEnabled(s.enabled);
+    widget->setVisible(s.shown);
+}
+
+}  // namespace ro400
