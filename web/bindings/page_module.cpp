@@ -1,6 +1,7 @@
-// What the page's JavaScript reaches of the C++ core: the text tables of the
-// three windows and of the ports bar, the about window's identity, the
-// simulator's choices and the engine's identification road on a page line.
+// What the page's JavaScript reaches of the C++ core: the main window's and
+// the instructions window's models, the text tables the instructions window
+// and the ports bar are written from, the about window's identity and
+// version line, the fields' typing limits and the simulator's choices.
 // The page shows these; it holds no text or rule of its own.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -8,27 +9,18 @@
 #include <string>
 
 #include "about/maker_identity.h"
-#include "identify_session.h"
-#include "instructions/explanation_texts.h"
-#include "instructions/instructions_texts.h"
-#include "main/language_texts.h"
+#include "model/explanation_texts.h"
+#include "model/instructions_texts.h"
+#include "model/language_texts.h"
+#include "model/typing_limits.h"
+#include "page_instructions.h"
+#include "page_main_window.h"
 #include "page_texts.h"
 #include "simulator_choices.h"
-#include "version/program_version.h"
 
 using emscripten::val;
 
 namespace ro400::page {
-namespace {
-
-val str(std::string_view text) { return val(std::string(text)); }
-
-// {control: text, ...} in table order.
-template <typename Table> void putTexts(val& into, const Table& table, bool english)
-{
-    for (const ControlText& entry : table)
-        into.set(std::string(entry.control), str(entry.in(english)));
-}
 
 val explanationObject(const Explanation& e)
 {
@@ -41,23 +33,15 @@ val explanationObject(const Explanation& e)
     return o;
 }
 
-// The main window's captions as both flags write them, with the window
-// caption under "lcd", the product note under "hinweis" (its CR as the line
-// break it is) and the two over-current items for the given output kind.
-val mainTexts(bool english, bool outputFixed)
+namespace {
+
+val str(std::string_view text) { return val(std::string(text)); }
+
+// {control: text, ...} in table order.
+template <typename Table> void putTexts(val& into, const Table& table, bool english)
 {
-    val t = val::object();
-    putTexts(t, kMainCaptions, english);
-    putTexts(t, kPortCaptions, english);
-    t.set("lcd", str(kWindowCaption.in(english)));
-    t.set("Label1", std::string());
-    t.set("hinweis", str(kProductNote.in(english)));
-    val items = val::array();
-    items.call<void>("push", str(kFusItems.constantCurrent.in(english)));
-    items.call<void>("push",
-                     str((outputFixed ? kFusItems.hiccup : kFusItems.fuseMode).in(english)));
-    t.set("fus", items);
-    return t;
+    for (const ControlText& entry : table)
+        into.set(std::string(entry.control), str(entry.in(english)));
 }
 
 // The instructions window's captions, notes and over-current items, and its
@@ -101,8 +85,17 @@ val aboutTexts()
     t.set("StaticText6", str(maker::kFax));
     t.set("StaticText7", str(maker::kMail));
     t.set("StaticText8", str(maker::kWeb));
-    t.set("StaticText1", "Version " + std::string(kProgramVersion));
+    t.set("StaticText1", MainModel::versionLine());
     t.set("title", str(kApplicationTitle));
+    return t;
+}
+
+// {field: characters the user may type}
+val typingLimits()
+{
+    val t = val::object();
+    for (const TypingLimit& limit : kTypingLimits)
+        t.set(std::string(limit.field), limit.length);
     return t;
 }
 
@@ -139,25 +132,43 @@ val simulatorChoices()
 EMSCRIPTEN_BINDINGS(ro400_page)
 {
     using namespace ro400::page;
-    emscripten::function("mainTexts", &mainTexts);
     emscripten::function("instructionTexts", &instructionTexts);
     emscripten::function("instructionHints", &instructionHints);
     emscripten::function("explanation", &explanation);
     emscripten::function("aboutTexts", &aboutTexts);
     emscripten::function("portsBarTexts", &portsBarTexts);
     emscripten::function("simulatorChoices", &simulatorChoices);
-    emscripten::class_<IdentifySession>("IdentifySession")
-        .constructor<val, std::string>()
-        .function("start", &IdentifySession::start)
-        .function("tick", &IdentifySession::tick)
-        .function("received", &IdentifySession::received)
-        .function("deadlinePassed", &IdentifySession::deadlinePassed)
-        .function("deadlineIn", &IdentifySession::deadlineIn)
-        .function("nextTickIn", &IdentifySession::nextTickIn)
-        .function("busy", &IdentifySession::busy)
-        .function("retryCycleActive", &IdentifySession::retryCycleActive)
-        .function("retryCount", &IdentifySession::retryCount)
-        .function("outcome", &IdentifySession::outcome)
-        .function("designation", &IdentifySession::designation)
-        .function("tries", &IdentifySession::tries);
+    emscripten::function("typingLimits", &typingLimits);
+    emscripten::class_<PageMainWindow>("MainWindow")
+        .constructor<val, val, std::string>()
+        .function("handle", &PageMainWindow::handle)
+        .function("setText", &PageMainWindow::setText)
+        .function("setTick", &PageMainWindow::setTick)
+        .function("selectFus", &PageMainWindow::selectFus)
+        .function("setTrackBar", &PageMainWindow::setTrackBar)
+        .function("runQueued", &PageMainWindow::runQueued)
+        .function("save", &PageMainWindow::save)
+        .function("saveBytes", &PageMainWindow::saveBytes)
+        .function("openFile", &PageMainWindow::openFile)
+        .function("takeChanges", &PageMainWindow::takeChanges)
+        .function("allControls", &PageMainWindow::allControls)
+        .function("timer", &PageMainWindow::timer)
+        .function("busy", &PageMainWindow::busy)
+        .function("hasQueued", &PageMainWindow::hasQueued)
+        .function("english", &PageMainWindow::english)
+        .function("retryCycleActive", &PageMainWindow::retryCycleActive)
+        .function("retryCount", &PageMainWindow::retryCount)
+        .function("received", &PageMainWindow::received)
+        .function("wakeIn", &PageMainWindow::wakeIn)
+        .function("wake", &PageMainWindow::wake)
+        .function("placeSimulatedSupply", &PageMainWindow::placeSimulatedSupply)
+        .function("supplyRequests", &PageMainWindow::supplyRequests);
+    emscripten::class_<PageInstructions>("Instructions")
+        .constructor<PageMainWindow&>()
+        .class_function("tickMs", &PageInstructions::tickMs)
+        .function("Timer1Timer", &PageInstructions::Timer1Timer)
+        .function("english", &PageInstructions::english)
+        .function("explain", &PageInstructions::explain)
+        .function("explainPortClick", &PageInstructions::explainPortClick)
+        .function("explanation", &PageInstructions::explanation);
 }
