@@ -1,16 +1,20 @@
-// The instructions window's elements explain themselves when clicked, typed
-// into, chosen or reached by the keyboard; the explanation texts and which
-// element has one come from the core.
+// The instructions window: its elements explain themselves when clicked,
+// typed into, chosen or reached by the keyboard, and its 100 ms tick takes
+// the main window's language over, as its model decides. Which element
+// explains what, and the texts, are the core's.
 import { control, rootOf } from './controls.js';
 import { core } from './core.js';
-import { isEnglish, showExplanation } from './language.js';
+import { showExplanation, writeInstructionTexts } from './language.js';
 
-function explain(name) {
-  const explanation = core.explanation(name, isEnglish());
-  if (explanation) showExplanation(explanation);
-}
+export function setUpInstructions(mainWindow) {
+  const model = new core.Instructions(mainWindow);
+  const window = document.getElementById('anleitung');
+  const explain = (name) => {
+    if (name === 'comport-click') model.explainPortClick();
+    else model.explain(name);
+    showExplanation(model.explanation());
+  };
 
-export function setUpInstructions() {
   const root = rootOf('anleitung');
   for (const element of root.querySelectorAll('.client > [id]')) {
     const name = element.id;
@@ -33,4 +37,10 @@ export function setUpInstructions() {
   }
   // The design's help cursor marks the elements that explain something.
   control('anleitung', 'comport').classList.add('help');
+
+  const tick = () => {
+    if (model.Timer1Timer(!window.hidden)) writeInstructionTexts(model.english(), model.explanation());
+  };
+  tick(); // the window's texts exist before it is first shown
+  setInterval(tick, core.Instructions.tickMs());
 }

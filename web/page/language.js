@@ -1,22 +1,12 @@
-// Puts the core's texts on the windows in the chosen language: the main
-// window's captions, menu, title and over-current items, the instructions
-// window's captions, hints and resting text, and the ports bar. The texts
-// and which control carries which are the core's tables.
+// The texts that follow the main window's language outside the model's
+// controls: the instructions window's captions, hints and resting text,
+// written when its model's 100 ms tick takes the language over, and the
+// ports bar, written when the language changes. The texts are the core's
+// tables.
 import { control, setCaption, setItems } from './controls.js';
 import { core } from './core.js';
 
-function applyMain(english) {
-  const texts = core.mainTexts(english, false);
-  for (const [name, text] of Object.entries(texts)) {
-    const element = control('lcd', name);
-    if (name === 'fus') setItems(element, text);
-    // The product note breaks its German line with a CR.
-    else if (name === 'hinweis') element.textContent = text.replaceAll('\r', '\n');
-    else setCaption(element, text);
-  }
-}
-
-function applyInstructions(english) {
+export function writeInstructionTexts(english, explanation) {
   const texts = core.instructionTexts(english);
   for (const [name, text] of Object.entries(texts)) {
     if (name === 'resting') continue;
@@ -24,7 +14,7 @@ function applyInstructions(english) {
     if (name === 'fus_a') setItems(element, text);
     else setCaption(element, text);
   }
-  showExplanation(texts.resting);
+  showExplanation(explanation);
   for (const [name, hint] of Object.entries(core.instructionHints(english)))
     control('anleitung', name).title = hint;
 }
@@ -36,14 +26,14 @@ export function showExplanation({ heading, lines }) {
   });
 }
 
-function applyPortsBar(english) {
+function writePortsBar(english) {
   for (const [name, text] of Object.entries(core.portsBarTexts(english))) {
     const element = document.getElementById(name);
     if (element) element.textContent = text;
   }
 }
 
-let english = false;
+let english;
 const listeners = [];
 
 export const isEnglish = () => english;
@@ -51,11 +41,11 @@ export function onLanguageChange(listener) {
   listeners.push(listener);
 }
 
-export function applyLanguage(toEnglish) {
+// The page follows the model's language; called after every event.
+export function followLanguage(toEnglish) {
+  if (toEnglish === english) return;
   english = toEnglish;
   document.documentElement.lang = english ? 'en' : 'de';
-  applyMain(english);
-  applyInstructions(english);
-  applyPortsBar(english);
+  writePortsBar(english);
   for (const listener of listeners) listener(english);
 }

@@ -1,51 +1,61 @@
 // Start-up of the page, in the order the desktop program starts: the main
-// window in German, then the about and the instructions windows (hidden),
-// then the ports bar. ?simulated=COMn puts the simulated supply on COMn.
+// window's model and its first drawing in German, its start-up tick, the
+// about and instructions windows (hidden), then the ports bar.
+// ?simulated=COMn puts the simulated supply on COMn.
 import { setUpAbout, showAbout } from './about.js';
-import { control } from './controls.js';
 import { core } from './core.js';
+import { setUpFiles } from './files.js';
 import { setUpInstructions } from './instructions.js';
-import { applyLanguage } from './language.js';
+import { followLanguage } from './language.js';
+import { selectedComNumber, wireMainWindow } from './main_window.js';
 import { setUpMenu } from './menu.js';
-import { setUpPortsBar } from './ports.js';
+import { ModelDriver } from './model_driver.js';
+import { showControl } from './model_view.js';
+import { PortLines } from './port_lines.js';
+import { portOn, setUpPortsBar } from './ports.js';
 import { setUpWindows, showWindow } from './windows.js';
 
+// The user's decimal separator, for the power-good texts.
+const decimalSeparator = (1.5).toLocaleString(navigator.language).charAt(1);
+const lines = new PortLines(portOn, selectedComNumber);
+const selectedPort = () => {
+  const n = selectedComNumber();
+  return n ? `COM${n}` : null;
+};
+const model = new core.MainWindow(lines, selectedPort, decimalSeparator);
+const driver = new ModelDriver(model, lines, (changes) => {
+  for (const s of changes) showControl(s);
+  followLanguage(model.english());
+});
+
 document.title = core.aboutTexts().title;
-applyLanguage(false);
 setUpWindows();
 setUpAbout();
-setUpInstructions();
+model.handle('FormCreate');
+model.takeChanges();
+for (const s of model.allControls()) showControl(s);
+driver.showChanges(); // the start-up tick's timer
+followLanguage(model.english());
+setUpInstructions(model);
+wireMainWindow(driver);
 
-// The design's start-up states the Designer file cannot hold: the grey
-// programming box, the track bar without its slider, the grey output
-// voltage, the hidden status line and warning marks.
-control('lcd', 'prog').querySelector('input').indeterminate = true;
-control('lcd', 'TrackBar1').disabled = true;
-control('lcd', 'TrackBar1').classList.add('no-slider');
-for (const name of ['uout_text', 'Uout']) control('lcd', name).classList.add('grey');
-for (const name of ['Label9', 'bst_warnung', 'pgood_warnung', 'fus0_warnung', 'fus_warnung', 'umin_warnung', 'umax_warnung'])
-  control('lcd', name).hidden = true;
-
-for (const [flag, english] of [['deutsch', false], ['englisch', true]]) {
-  const element = control('lcd', flag);
-  element.addEventListener('click', () => applyLanguage(english));
-  element.addEventListener('keydown', (e) => {
-    if (e.key === ' ' || e.key === 'Enter') {
-      e.preventDefault();
-      applyLanguage(english);
-    }
-  });
-}
-
+const files = setUpFiles(driver, () => document.querySelector('#lcd .title').textContent);
 setUpMenu({
+  oeffne_datei: files.open,
+  speicher_datei: files.save,
   Bedienung1: () => showWindow('anleitung'),
   Info1: showAbout,
   Beenden1: () => window.close(),
 });
 
 const simulated = /^COM(\d+)$/i.exec(new URLSearchParams(location.search).get('simulated') ?? '');
-await setUpPortsBar({ simulatedOn: simulated ? Number(simulated[1]) : 0 });
-control('lcd', 'Button1').focus();
+await setUpPortsBar({
+  simulatedOn: simulated ? Number(simulated[1]) : 0,
+  onSimulatorChange: ({ port, flags, fault }) => model.placeSimulatedSupply(port, flags, fault),
+});
+document.getElementById('Button1').focus();
 
 if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
+// For the page's tests: the model, its driver and the Web Serial lines.
+window.ro400 = { model, driver, lines };
 document.documentElement.dataset.ready = 'true';

@@ -54,7 +54,8 @@ function showNumbering() {
   }
 }
 
-function addAdapter(port) {
+// A port the user granted, or one found again; tests hand in a stand-in.
+export function addAdapter(port) {
   if (numberOf(port) !== undefined) return;
   const n = nextFreeNumber();
   if (n !== undefined) numbering.set(n, { kind: 'usb', port });
@@ -99,6 +100,8 @@ function fillSimulatorPorts() {
   select.value = chosen;
 }
 
+let simulatorChanged = () => {};
+
 // Puts the simulated supply on COM `number` (0: nowhere); a USB adapter on
 // that number moves to the next free one.
 export function placeSimulatedSupply(number) {
@@ -110,16 +113,27 @@ export function placeSimulatedSupply(number) {
   }
   document.getElementById('sim_port').value = number ? String(number) : '';
   showNumbering();
+  simulatorChanged();
 }
 
-export const simulatorSettings = () => ({
-  flags: Number(document.getElementById('sim_model').value),
-  fault: document.getElementById('sim_fault').value,
-});
+// Where the simulated supply is and what it is: { port: 'COMn' or '',
+// flags, fault }.
+export function simulatorSettings() {
+  const number = document.getElementById('sim_port').value;
+  return {
+    port: number ? `COM${number}` : '',
+    flags: Number(document.getElementById('sim_model').value),
+    fault: document.getElementById('sim_fault').value,
+  };
+}
 
-export async function setUpPortsBar({ simulatedOn }) {
+// onSimulatorChange(settings): the simulated supply was placed or changed.
+export async function setUpPortsBar({ simulatedOn, onSimulatorChange }) {
+  simulatorChanged = () => onSimulatorChange(simulatorSettings());
   fillSimulatorChoices();
   fillSimulatorPorts();
+  for (const id of ['sim_model', 'sim_fault'])
+    document.getElementById(id).addEventListener('change', () => simulatorChanged());
   onLanguageChange(() => {
     fillSimulatorPorts();
     showNumbering();

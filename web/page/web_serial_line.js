@@ -1,9 +1,8 @@
-// A Web Serial port as the exchange engine's line. The engine's calls are
-// synchronous and a browser port opens and closes asynchronously, so the
-// driver opens the port (prepare) before it hands the engine a command or
-// a tick, and shuts it after the engine has closed it. In between the line
-// only moves bytes: what to write, how long to read and when to retry are
-// the engine's.
+// One Web Serial port as a line of the exchanges: opened at the link
+// settings for one try, the bytes written as the engine gives them, the
+// bytes read handed on as they come, closed after the try. Nothing here
+// waits for a reply or decides anything: the read bounds and the retry
+// cycle are the engine's.
 
 // The link settings of every exchange: 9600 baud, 8 data bits, no parity,
 // one stop bit.
@@ -13,22 +12,20 @@ export class WebSerialLine {
   constructor(port) {
     this.port = port;
     this.isOpen = false;
-    this.closeWanted = false;
     this.onBytes = () => {};
-    this.settled = Promise.resolve();
+    this.closed = Promise.resolve();
   }
 
   // Opens the port for one try; false when the browser refuses it (the
   // adapter was pulled, another tab holds it).
-  async prepare() {
-    await this.settled;
+  async open() {
+    await this.closed;
     try {
       await this.port.open(LINK_SETTINGS);
     } catch {
       return false;
     }
     this.isOpen = true;
-    this.closeWanted = false;
     this.writer = this.port.writable.getWriter();
     this.reader = this.port.readable.getReader();
     this.writing = Promise.resolve();
@@ -48,31 +45,17 @@ export class WebSerialLine {
     }
   }
 
-  // ---- The engine's calls ----
-  open() {
-    // The engine closes a stale handle before every opening: a close
-    // followed by this open keeps the port the driver prepared.
-    this.closeWanted = false;
-    return this.isOpen;
-  }
-
   write(view) {
     const bytes = view.slice(); // the view points into the core's memory
     this.writing = this.writing.then(() => this.writer.write(bytes)).catch(() => {});
   }
 
+  // Closes the port after the bytes written have gone out.
   close() {
-    this.closeWanted = this.isOpen;
-  }
-
-  // ---- The driver's ----
-  // Closes the port when the engine asked for it.
-  settle() {
-    if (!this.closeWanted) return this.settled;
-    this.closeWanted = false;
+    if (!this.isOpen) return this.closed;
     this.isOpen = false;
     const { reader, writer } = this;
-    this.settled = (async () => {
+    this.closed = (async () => {
       await this.writing;
       await reader.cancel().catch(() => {});
       reader.releaseLock();
@@ -80,6 +63,6 @@ export class WebSerialLine {
       await this.reading;
       await this.port.close().catch(() => {});
     })();
-    return this.settled;
+    return this.closed;
   }
 }
