@@ -63,8 +63,11 @@ describe('language switch', () => {
     await page.click('#anleitung #umin');
     await frontMain(page);
     await page.click('#lcd #englisch');
-    // The resting text comes back in the new language.
-    assert.equal(await heading.textContent(), texts['ueberschrift text'].english);
+    // The window's next tick takes the language over: the resting text
+    // comes back in the new language.
+    await page.waitForFunction((english) =>
+      document.getElementById('anleitung').shadowRoot.getElementById('ueberschrift').textContent === english,
+    texts['ueberschrift text'].english);
     assert.equal(await page.locator('#anleitung .title').textContent(), texts['anleitung windowTitle'].english);
     assert.equal(await page.locator('#connect_adapter').textContent(), 'Connect USB adapter');
   });
