@@ -47,8 +47,11 @@ describe('offline and installable', () => {
 describe('screenshot', () => {
   const session = useBrowser();
 
-  test('the page as a technician first sees it, saved into docs/', async () => {
+  test('the page after a Load from the simulated supply, saved into docs/', async () => {
     const page = await openPage(session, '?simulated=COM1');
+    await page.click('#lcd #Button1');
+    await page.evaluate(() => window.ro400.driver.idle());
+    assert.equal(await page.locator('#lcd #bst').inputValue(), '5000');
     const file = fileURLToPath(new URL('../../docs/page.png', import.meta.url));
     await page.screenshot({ path: file, fullPage: true });
     assert.equal(await page.locator('#lcd #comport option').first().getAttribute('title'), 'simulierter RO400');
