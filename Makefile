@@ -8,7 +8,7 @@ JOBS  ?= $(shell nproc)
 # The program and the simulated supply: all that run and demo need.
 PROGRAMS = ro400-config ro400-sim
 
-.PHONY: all deps build check test test-web run demo screenshot package clean fuzz test-sanitize soak core-wasm web web-demo
+.PHONY: all deps build check test test-web run demo screenshot package clean fuzz test-sanitize soak core-wasm web web-demo bench-web
 
 all: build
 
@@ -123,6 +123,12 @@ web/node_modules/.package-lock.json: web/package.json web/package-lock.json
 # The page in headless Chromium, driven by node's test runner.
 test-web: web web/node_modules/.package-lock.json
 	cd web && WEB_BUILD=$(abspath $(WEB_BUILD)) node --test tests/
+
+# The page's figures (weight, first render, Load and Send against the
+# desktop's link_bench); run by hand on a quiet machine.
+bench-web: web web/node_modules/.package-lock.json
+	cmake --build $(BUILD) -j $(JOBS) --target link_bench
+	node bench/page_bench.mjs
 
 clean:
 	rm -rf $(BUILD) $(FUZZ_BUILD) $(SAN_BUILD) $(WASM_BUILD) $(WEB_BUILD)

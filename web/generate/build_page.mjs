@@ -57,6 +57,11 @@ for (const w of windows) {
   if (!html.includes(marker)) throw new Error(`index.html has no ${marker}`);
   html = html.replace(marker, () => body);
 }
+// Every module is asked for at once, rather than each import found only
+// when the module before it has arrived.
+const modules = readdirSync(pageSources).filter((name) => name.endsWith('.js') && name !== 'sw.js' && name !== 'main.js');
+const preloads = modules.map((name) => `<link rel="modulepreload" href="${name}">`).join('\n');
+html = html.replace('<script type="module" src="main.js">', () => `${preloads}\n<script type="module" src="main.js">`);
 writeFileSync(join(out, 'index.html'), html);
 
 for (const name of readdirSync(pageSources)) {
