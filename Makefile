@@ -8,7 +8,7 @@ JOBS  ?= $(shell nproc)
 # The program and the simulated supply: all that run and demo need.
 PROGRAMS = ro400-config ro400-sim
 
-.PHONY: all deps build check test run demo screenshot package clean fuzz test-sanitize soak core-wasm
+.PHONY: all deps build check test test-web run demo screenshot package clean fuzz test-sanitize soak core-wasm web web-demo bench-web
 
 all: build
 
@@ -27,6 +27,7 @@ build: deps $(BUILD)/CMakeCache.txt
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$${XDG_RUNTIME_DIR:-/tmp/ro400-runtime} \
 	  ctest --output-on-failure -j $(JOBS)
+	$(MAKE) test-web
 
 check: test
 
@@ -87,11 +88,50 @@ WASM_BUILD ?= build-wasm
 
 core-wasm:
 	@bash scripts/install-deps.sh emscripten nodejs
-	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WASM_BUILD) -DRO400_CORE_ONLY=ON \
-	  -DRO400_HARDENING=OFF -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-O2
+	$(WASM_CONFIGURE)
 	NODE_PATH=/usr/share/nodejs cmake --build $(WASM_BUILD) -j $(JOBS)
 	# emscripten 3.1.6 fetches its .wasm where fetch exists, as in node 20
 	node --no-experimental-fetch $(WASM_BUILD)/wasm/core_smoke.js
 
+# The browser page: the core and its facade built with emscripten, the
+# windows laid out from their Designer files, the pictures drawn by the
+# program's own code, the styles, modules, manifest and service worker, all
+# in one static folder.
+WEB_BUILD    ?= build-web
+WEB_PACKAGES  = emscripten nodejs npm chromium
+WASM_CONFIGURE = NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WASM_BUILD) -DRO400_CORE_ONLY=ON \
+  -DRO400_HARDENING=OFF -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-O2
+
+web: deps $(BUILD)/CMakeCache.txt
+	@bash scripts/install-deps.sh $(WEB_PACKAGES)
+	cmake --build $(BUILD) -j $(JOBS) --target render-page-pictures
+	$(WASM_CONFIGURE)
+	NODE_PATH=/usr/share/nodejs cmake --build $(WASM_BUILD) -j $(JOBS) --target ro400_page
+	rm -rf $(WEB_BUILD) && mkdir -p $(WEB_BUILD)
+	QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$${XDG_RUNTIME_DIR:-/tmp/ro400-runtime} \
+	  ./$(BUILD)/tools/page_pictures/render-page-pictures $(WEB_BUILD)/pictures
+	cp $(WASM_BUILD)/web/bindings/ro400_page.js $(WASM_BUILD)/web/bindings/ro400_page.wasm $(WEB_BUILD)/
+	node web/generate/build_page.mjs . $(WEB_BUILD)
+
+web-demo: web
+	node web/serve/serve.mjs $(WEB_BUILD) 8400 & \
+	  echo "Open http://localhost:8400/?simulated=COM1 in Chrome or Edge (the simulated supply on COM1)"; wait
+
+# The page's test tools, installed as pinned, without a browser of their own:
+# the tests drive Debian's chromium.
+web/node_modules/.package-lock.json: web/package.json web/package-lock.json
+	@bash scripts/install-deps.sh $(WEB_PACKAGES)
+	cd web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund
+
+# The page in headless Chromium, driven by node's test runner.
+test-web: web web/node_modules/.package-lock.json
+	cd web && WEB_BUILD=$(abspath $(WEB_BUILD)) node --test tests/
+
+# The page's figures (weight, first render, Load and Send against the
+# desktop's link_bench); run by hand on a quiet machine.
+bench-web: web web/node_modules/.package-lock.json
+	cmake --build $(BUILD) -j $(JOBS) --target link_bench
+	node bench/page_bench.mjs
+
 clean:
-	rm -rf $(BUILD) $(FUZZ_BUILD) $(SAN_BUILD) $(WASM_BUILD)
+	rm -rf $(BUILD) $(FUZZ_BUILD) $(SAN_BUILD) $(WASM_BUILD) $(WEB_BUILD)

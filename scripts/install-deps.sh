@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Makes sure the Debian 12 packages that the build, the tests, the demo and
 # the package need are installed. Extra package names on the command line are
-# checked too (make fuzz adds clang and its libFuzzer).
+# checked too (make fuzz adds clang and its libFuzzer, the page's targets add
+# emscripten, chromium, nodejs and npm). A name that an installed package
+# provides counts as installed: the nodejs that this machine image ships
+# carries its own npm, and Debian's npm would conflict with it.
 #
 # One dpkg-query looks at all of them; on a prepared machine nothing else runs.
 # When something is missing, root installs it; any other user gets the one
@@ -34,9 +37,14 @@ packages+=("$@")
 installed=$(dpkg-query -W -f='${db:Status-Status} ${Package}\n' "${packages[@]}" 2>/dev/null \
   | awk '$1 == "installed" { print $2 }' || true)
 
+# Names that installed packages provide ("nodejs-doc, npm (= 10.8.2)").
+provided=$(dpkg-query -W -f='${db:Status-Status} ${Provides}\n' 2>/dev/null \
+  | awk '$1 == "installed" { $1 = ""; print }' | tr ',' '\n' \
+  | sed -e 's/([^)]*)//g' -e 's/[[:space:]]//g' | grep -v '^$' || true)
+
 missing=()
 for p in "${packages[@]}"; do
-  if ! grep -qxF -- "$p" <<<"$installed"; then
+  if ! grep -qxF -- "$p" <<<"$installed" && ! grep -qxF -- "$p" <<<"$provided"; then
     missing+=("$p")
   fi
 done

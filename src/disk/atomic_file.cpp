@@ -1,5 +1,7 @@
 #include "disk/atomic_file.h"
 
+#include "disk/write_all.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -44,14 +46,8 @@ std::optional<std::string> writeFileAtomically(const std::string& path, std::str
     const mode_t mode =
         ::stat(target.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : (0666 & ~umaskNow);
     int error = ::fchmod(fd, mode) == 0 ? 0 : errno;
-
-    for (std::size_t done = 0; error == 0 && done < text.size();) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n > 0)
-            done += std::size_t(n);
-        else if (n < 0 && errno != EINTR)
-            error = errno;
-    }
+    if (error == 0)
+        error = writeAll(fd, text.data(), text.size());
     if (error == 0 && ::fsync(fd) != 0)
         error = errno;
     if (::close(fd) != 0 && error == 0)

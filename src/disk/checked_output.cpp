@@ -1,5 +1,7 @@
 #include "disk/checked_output.h"
 
+#include "disk/write_all.h"
+
 #include <cerrno>
 #include <cstring>
 #include <iostream>
@@ -13,15 +15,8 @@ bool CheckedOutput::writeBuffered()
     const std::size_t size = std::size_t(pptr() - pbase());
     // After an error nothing more is written: a later part alone would
     // leave a gap no reader notices.
-    for (std::size_t done = 0; error_ == 0 && done < size;) {
-        const ssize_t n = ::write(fd_, data + done, size - done);
-        if (n > 0)
-            done += std::size_t(n);
-        else if (n < 0 && errno != EINTR)
-            error_ = errno;
-        else if (n == 0)
-            error_ = EIO;
-    }
+    if (error_ == 0)
+        error_ = writeAll(fd_, data, size);
     setp(buffer_, buffer_ + sizeof buffer_);
     return error_ == 0;
 }

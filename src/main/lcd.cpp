@@ -17,6 +17,7 @@
 
 #include "about/info.h"
 #include "instructions/anleitung.h"
+#include "model/typing_limits.h"
 #include "widgets/built_pictures.h"
 #include "widgets/picture_on_show.h"
 #include "widgets/pictures.h"
@@ -31,17 +32,6 @@
 namespace ro400 {
 
 namespace {
-
-// Fields and how many characters the user may type into each. Only typing
-// is limited: the program may set longer texts (a read-out or a file can
-// hold them), which a QLineEdit maximum length would cut.
-struct TypingLimit {
-    const char* field;
-    int length;
-};
-constexpr TypingLimit kTypingLimits[] = {
-    {"bst", 6}, {"pgood", 4}, {"uab", 3}, {"umin", 3}, {"umax", 3}, {"fehler1", 2}, {"fehler4", 5},
-};
 
 // The user's decimal separator for the power-good texts; a comma where the
 // locale's separator is not a single plain character.
@@ -117,9 +107,12 @@ Tlcd::Tlcd(const std::optional<sim::SupplyModel>& demoSupply, QWidget* parent)
     ui->deutsch->setAlignment(Qt::AlignCenter);
     ui->englisch->setAlignment(Qt::AlignCenter);
 
-    for (const TypingLimit& limit : kTypingLimits)
-        limitTyping(findChild<QLineEdit*>(limit.field), limit.length);
-    limitTyping(ui->comport->lineEdit(), 2);
+    for (const TypingLimit& limit : kTypingLimits) {
+        const QString name = QString::fromLatin1(limit.field.data(), qsizetype(limit.field.size()));
+        limitTyping(name == QLatin1String("comport") ? ui->comport->lineEdit()
+                                                     : findChild<QLineEdit*>(name),
+                    limit.length);
+    }
 
     ui->TrackBar1->setRange(210, 290);
     ui->TrackBar1->setPageStep(10);

@@ -74,6 +74,8 @@ public:
     // Runs the handlers queued during an exchange, in order, until one
     // starts an exchange again.
     void runQueued();
+    // Handlers wait for the exchange on the line.
+    bool hasQueued() const { return !queued_.empty(); }
     // The window is closing (its Exit, a stop signal): the exchange on the
     // line is given up, the port closed, the retry cycle stopped and the
     // handlers queued behind it dropped.

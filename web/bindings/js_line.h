@@ -1,0 +1,27 @@
+#pragma once
+// The exchange engine's transport in the page: the engine's open, write and
+// close go to a JavaScript object (a Web Serial port the page opened for
+// this try, or a stand-in in tests). It moves bytes only: the read bounds,
+// the retry cycle and every decision stay with the engine.
+
+#include <emscripten/val.h>
+
+#include "exchange/transport.h"
+
+namespace ro400::page {
+
+class JsLine final : public exchange::Transport {
+public:
+    // `line` has open(portName) -> bool (true when the page has that port
+    // open for this try), write(Uint8Array) and close().
+    explicit JsLine(emscripten::val line) : line_(std::move(line)) {}
+
+    exchange::OpenResult open(const std::string& port) override;
+    void write(const Bytes& bytes) override;
+    void close() override;
+
+private:
+    emscripten::val line_;
+};
+
+}  // namespace ro400::page

@@ -1,0 +1,174 @@
+// What the page's JavaScript reaches of the C++ core: the main window's and
+// the instructions window's models, the text tables the instructions window
+// and the ports bar are written from, the about window's identity and
+// version line, the fields' typing limits and the simulator's choices.
+// The page shows these; it holds no text or rule of its own.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <string>
+
+#include "about/maker_identity.h"
+#include "model/explanation_texts.h"
+#include "model/instructions_texts.h"
+#include "model/language_texts.h"
+#include "model/typing_limits.h"
+#include "page_instructions.h"
+#include "page_main_window.h"
+#include "page_texts.h"
+#include "simulator_choices.h"
+
+using emscripten::val;
+
+namespace ro400::page {
+
+val explanationObject(const Explanation& e)
+{
+    val lines = val::array();
+    for (const std::string& line : e.lines)
+        lines.call<void>("push", line);
+    val o = val::object();
+    o.set("heading", e.heading);
+    o.set("lines", lines);
+    return o;
+}
+
+namespace {
+
+val str(std::string_view text) { return val(std::string(text)); }
+
+// {control: text, ...} in table order.
+template <typename Table> void putTexts(val& into, const Table& table, bool english)
+{
+    for (const ControlText& entry : table)
+        into.set(std::string(entry.control), str(entry.in(english)));
+}
+
+// The instructions window's captions, notes and over-current items, and its
+// resting text; hints separately.
+val instructionTexts(bool english)
+{
+    val t = val::object();
+    putTexts(t, kInstructionCaptions, english);
+    putTexts(t, kInstructionNotes, english);
+    val items = val::array();
+    for (const ControlText& item : kOvercurrentItems)
+        items.call<void>("push", str(item.in(english)));
+    t.set("fus_a", items);
+    t.set("resting", explanationObject(restingText(english)));
+    return t;
+}
+
+val instructionHints(bool english)
+{
+    val t = val::object();
+    putTexts(t, kInstructionHints, english);
+    return t;
+}
+
+// The explanation an element of the instructions window shows, or null.
+val explanation(const std::string& control, bool english)
+{
+    if (control == "comport-click")
+        return explanationObject(comportClickExplanation(english));
+    const auto e = explanationFor(control, english);
+    return e ? explanationObject(*e) : val::null();
+}
+
+val aboutTexts()
+{
+    val t = val::object();
+    t.set("StaticText2", str(maker::kCompany));
+    t.set("StaticText3", str(maker::kStreet));
+    t.set("StaticText4", str(maker::kTown));
+    t.set("StaticText5", str(maker::kPhone));
+    t.set("StaticText6", str(maker::kFax));
+    t.set("StaticText7", str(maker::kMail));
+    t.set("StaticText8", str(maker::kWeb));
+    t.set("StaticText1", MainModel::versionLine());
+    t.set("title", str(kApplicationTitle));
+    return t;
+}
+
+// {field: characters the user may type}
+val typingLimits()
+{
+    val t = val::object();
+    for (const TypingLimit& limit : kTypingLimits)
+        t.set(std::string(limit.field), limit.length);
+    return t;
+}
+
+val portsBarTexts(bool english)
+{
+    val t = val::object();
+    putTexts(t, kPortsBarTexts, english);
+    t.set("adapter_hint", str(kAdapterHint.in(english)));
+    t.set("simulated_hint", str(kSimulatedHint.in(english)));
+    return t;
+}
+
+val simulatorChoices()
+{
+    val models = val::array();
+    for (const SupplyChoice& c : supplyChoices()) {
+        val m = val::object();
+        m.set("flags", c.flags);
+        m.set("designation", c.designation);
+        models.call<void>("push", m);
+    }
+    val faults = val::array();
+    for (const std::string& f : faultChoices())
+        faults.call<void>("push", f);
+    val o = val::object();
+    o.set("models", models);
+    o.set("faults", faults);
+    return o;
+}
+
+}  // namespace
+}  // namespace ro400::page
+
+EMSCRIPTEN_BINDINGS(ro400_page)
+{
+    using namespace ro400::page;
+    emscripten::function("instructionTexts", &instructionTexts);
+    emscripten::function("instructionHints", &instructionHints);
+    emscripten::function("explanation", &explanation);
+    emscripten::function("aboutTexts", &aboutTexts);
+    emscripten::function("portsBarTexts", &portsBarTexts);
+    emscripten::function("simulatorChoices", &simulatorChoices);
+    emscripten::function("typingLimits", &typingLimits);
+    emscripten::class_<PageMainWindow>("MainWindow")
+        .constructor<val, val, std::string>()
+        .function("handle", &PageMainWindow::handle)
+        .function("setText", &PageMainWindow::setText)
+        .function("setTick", &PageMainWindow::setTick)
+        .function("selectFus", &PageMainWindow::selectFus)
+        .function("setTrackBar", &PageMainWindow::setTrackBar)
+        .function("runQueued", &PageMainWindow::runQueued)
+        .function("save", &PageMainWindow::save)
+        .function("saveBytes", &PageMainWindow::saveBytes)
+        .function("openFile", &PageMainWindow::openFile)
+        .function("takeChanges", &PageMainWindow::takeChanges)
+        .function("allControls", &PageMainWindow::allControls)
+        .function("timer", &PageMainWindow::timer)
+        .function("busy", &PageMainWindow::busy)
+        .function("hasQueued", &PageMainWindow::hasQueued)
+        .function("english", &PageMainWindow::english)
+        .function("retryCycleActive", &PageMainWindow::retryCycleActive)
+        .function("retryCount", &PageMainWindow::retryCount)
+        .function("received", &PageMainWindow::received)
+        .function("wakeIn", &PageMainWindow::wakeIn)
+        .function("wake", &PageMainWindow::wake)
+        .function("placeSimulatedSupply", &PageMainWindow::placeSimulatedSupply)
+        .function("supplyRequests", &PageMainWindow::supplyRequests);
+    emscripten::class_<PageInstructions>("Instructions")
+        .constructor<PageMainWindow&>()
+        .class_function("tickMs", &PageInstructions::tickMs)
+        .function("Timer1Timer", &PageInstructions::Timer1Timer)
+        .function("english", &PageInstructions::english)
+        .function("explain", &PageInstructions::explain)
+        .function("explainPortClick", &PageInstructions::explainPortClick)
+        .function("explanation", &PageInstructions::explanation);
+}

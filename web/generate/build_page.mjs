@@ -1,0 +1,89 @@
+// Builds the page's static folder: index.html with the three windows laid
+// out from their Designer files, the page's styles and modules, the
+// manifest and the service worker with the list of files it keeps for
+// offline use. The module (ro400_page.js/.wasm) and pictures/ are put into
+// the folder by make before this runs.
+// Usage: node build_page.mjs REPOSITORY OUTPUT_DIR
+import { createHash } from 'node:crypto';
+import { copyFileSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
+import { join, relative } from 'node:path';
+import { readUi } from './read_ui.mjs';
+import { renderWindowBody } from './render_window.mjs';
+
+const [repo, out] = process.argv.slice(2);
+if (!repo || !out) {
+  console.error('usage: node build_page.mjs REPOSITORY OUTPUT_DIR');
+  process.exit(2);
+}
+const pageSources = join(repo, 'web/page');
+const resources = join(repo, 'src/resources');
+
+// The pictures each window shows, as the desktop windows draw them; an empty
+// name is a picture the window keeps hidden and never draws.
+const pictures = {
+  lcd: {
+    Image1: 'pictures/banner-1007x129.jpg',
+    vexa_logo: '',
+    deutsch: 'pictures/flag-de-32.png',
+    englisch: 'pictures/flag-en-32.png',
+  },
+  anleitung: { Image1: 'pictures/banner-545x129.jpg', vexa_logo3: '' },
+  Info: {
+    Image1: 'pictures/banner-505x225.jpg',
+    vexa_logo1: '',
+    Image2: 'pictures/maker-logo-193x33.png',
+    vexa_logo2: '',
+  },
+};
+
+// Client areas: the main window's is fixed by its design at 1007 x 671
+// (controls below it are never seen); the others are their windows' sizes.
+const windows = [
+  { id: 'lcd', ui: 'lcd.ui', size: { width: 1007, height: 671 }, closable: false },
+  { id: 'anleitung', ui: 'anleitung.ui', closable: true },
+  { id: 'Info', ui: 'info.ui', closable: true },
+];
+
+let html = readFileSync(join(pageSources, 'index.html'), 'utf8');
+for (const w of windows) {
+  const ui = readUi(join(resources, w.ui));
+  const { width, height } = ui.props.geometry;
+  const body = renderWindowBody(ui, {
+    pictures: pictures[w.id],
+    size: w.size ?? { width, height },
+    closable: w.closable,
+  });
+  const marker = `<!-- window:${w.id} -->`;
+  if (!html.includes(marker)) throw new Error(`index.html has no ${marker}`);
+  html = html.replace(marker, () => body);
+}
+// Every module is asked for at once, rather than each import found only
+// when the module before it has arrived.
+const modules = readdirSync(pageSources).filter((name) => name.endsWith('.js') && name !== 'sw.js' && name !== 'main.js');
+const preloads = modules.map((name) => `<link rel="modulepreload" href="${name}">`).join('\n');
+html = html.replace('<script type="module" src="main.js">', () => `${preloads}\n<script type="module" src="main.js">`);
+writeFileSync(join(out, 'index.html'), html);
+
+for (const name of readdirSync(pageSources)) {
+  if (name !== 'index.html' && name !== 'sw.js') copyFileSync(join(pageSources, name), join(out, name));
+}
+
+// Every file of the folder goes into the offline cache; the cache's name
+// changes with their contents, so a new build replaces the old cache.
+function filesUnder(dir) {
+  return readdirSync(dir).flatMap((name) => {
+    const path = join(dir, name);
+    return statSync(path).isDirectory() ? filesUnder(path) : [path];
+  });
+}
+const files = filesUnder(out)
+  .map((path) => relative(out, path))
+  .filter((name) => name !== 'sw.js')
+  .sort();
+const hash = createHash('sha256');
+for (const name of files) hash.update(name).update(readFileSync(join(out, name)));
+const worker = readFileSync(join(pageSources, 'sw.js'), 'utf8')
+  .replace('__CACHE_NAME__', `ro400-page-${hash.digest('hex').slice(0, 12)}`)
+  .replace('__FILES__', JSON.stringify(['./', ...files.filter((f) => f !== 'index.html')]));
+writeFileSync(join(out, 'sw.js'), worker);
+console.log(`page built in ${out}: ${files.length + 1} files`);

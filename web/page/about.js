@@ -1,0 +1,26 @@
+// The about window: the maker's identity from the core at start-up, the
+// version line written each time the menu shows the window, the links.
+import { control } from './controls.js';
+import { core } from './core.js';
+import { showWindow } from './windows.js';
+
+export function setUpAbout() {
+  const texts = core.aboutTexts();
+  for (const name of ['StaticText2', 'StaticText3', 'StaticText4', 'StaticText5', 'StaticText6', 'StaticText7', 'StaticText8'])
+    control('Info', name).textContent = texts[name];
+  // The links open exactly the address shown.
+  control('Info', 'StaticText7').addEventListener('click', (e) => {
+    window.open(`mailto:${e.currentTarget.textContent}`, '_self');
+  });
+  control('Info', 'StaticText8').addEventListener('click', (e) => {
+    window.open(`http://${e.currentTarget.textContent}`, '_blank', 'noopener');
+  });
+  control('Info', 'Button1').addEventListener('click', () => {
+    document.getElementById('Info').hidden = true;
+  });
+}
+
+export function showAbout() {
+  control('Info', 'StaticText1').textContent = core.aboutTexts().StaticText1;
+  showWindow('Info');
+}

@@ -1,0 +1,61 @@
+// Start-up of the page, in the order the desktop program starts: the main
+// window's model and its first drawing in German, its start-up tick, the
+// about and instructions windows (hidden), then the ports bar.
+// ?simulated=COMn puts the simulated supply on COMn.
+import { setUpAbout, showAbout } from './about.js';
+import { core } from './core.js';
+import { setUpFiles } from './files.js';
+import { setUpInstructions } from './instructions.js';
+import { followLanguage } from './language.js';
+import { selectedComNumber, wireMainWindow } from './main_window.js';
+import { setUpMenu } from './menu.js';
+import { ModelDriver } from './model_driver.js';
+import { showControl } from './model_view.js';
+import { PortLines } from './port_lines.js';
+import { portOn, setUpPortsBar } from './ports.js';
+import { setUpWindows, showWindow } from './windows.js';
+
+// The user's decimal separator, for the power-good texts.
+const decimalSeparator = (1.5).toLocaleString(navigator.language).charAt(1);
+const lines = new PortLines(portOn, selectedComNumber);
+const selectedPort = () => {
+  const n = selectedComNumber();
+  return n ? `COM${n}` : null;
+};
+const model = new core.MainWindow(lines, selectedPort, decimalSeparator);
+const driver = new ModelDriver(model, lines, (changes) => {
+  for (const s of changes) showControl(s);
+  followLanguage(model.english());
+});
+
+document.title = core.aboutTexts().title;
+setUpWindows();
+setUpAbout();
+model.handle('FormCreate');
+model.takeChanges();
+for (const s of model.allControls()) showControl(s);
+driver.showChanges(); // the start-up tick's timer
+followLanguage(model.english());
+setUpInstructions(model);
+wireMainWindow(driver);
+
+const files = setUpFiles(driver, () => document.querySelector('#lcd .title').textContent);
+setUpMenu({
+  oeffne_datei: files.open,
+  speicher_datei: files.save,
+  Bedienung1: () => showWindow('anleitung'),
+  Info1: showAbout,
+  Beenden1: () => window.close(),
+});
+
+const simulated = /^COM(\d+)$/i.exec(new URLSearchParams(location.search).get('simulated') ?? '');
+await setUpPortsBar({
+  simulatedOn: simulated ? Number(simulated[1]) : 0,
+  onSimulatorChange: ({ port, flags, fault }) => model.placeSimulatedSupply(port, flags, fault),
+});
+document.getElementById('Button1').focus();
+
+if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
+// For the page's tests: the model, its driver and the Web Serial lines.
+window.ro400 = { model, driver, lines };
+document.documentElement.dataset.ready = 'true';
