@@ -5,7 +5,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-# The program and the simulated supply: all that run and demo need.
+# The program and the simulated supply: all that run needs.
 PROGRAMS = ro400-config ro400-sim
 
 .PHONY: all deps build check test test-web run demo screenshot package clean fuzz test-sanitize soak core-wasm web web-demo bench-web
