@@ -16,7 +16,8 @@ struct ModelFixture {
     sim::InProcessTransport line;
     MainModel model;
 
-    explicit ModelFixture(sim::SimulatedSupply supply = {}, sim::FaultPlan faults = {})
+    explicit ModelFixture(sim::SimulatedSupply supply = sim::SimulatedSupply(),
+                          sim::FaultPlan faults = {})
         : line(std::move(supply), clock, faults),
           model(line, clock, {',', [] { return std::optional<std::string>("COM1"); }})
     {
