@@ -1,5 +1,6 @@
 // Builds the page's static folder: index.html with the three windows laid
-// out from their Designer files, the page's styles and modules, the
+// out from their Designer files, the main window in the state its model
+// starts in (read from the built core), the page's styles and modules, the
 // manifest and the service worker with the list of files it keeps for
 // offline use. The module (ro400_page.js/.wasm) and pictures/ are put into
 // the folder by make before this runs.
@@ -8,7 +9,8 @@ import { createHash } from 'node:crypto';
 import { copyFileSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { join, relative } from 'node:path';
 import { readUi } from './read_ui.mjs';
-import { renderWindowBody } from './render_window.mjs';
+import { escape, renderWindowBody } from './render_window.mjs';
+import { readStartState, withStartState } from './start_state.mjs';
 
 const [repo, out] = process.argv.slice(2);
 if (!repo || !out) {
@@ -44,9 +46,13 @@ const windows = [
   { id: 'Info', ui: 'info.ui', closable: true },
 ];
 
-let html = readFileSync(join(pageSources, 'index.html'), 'utf8');
+// The main window is drawn as it starts before the core has arrived; the
+// core's model then takes the same drawing over.
+const start = await readStartState(out);
+let html = readFileSync(join(pageSources, 'index.html'), 'utf8').replace('<title></title>', () => `<title>${escape(start.title)}</title>`);
 for (const w of windows) {
-  const ui = readUi(join(resources, w.ui));
+  const design = readUi(join(resources, w.ui));
+  const ui = w.id === 'lcd' ? withStartState(design, w.id, start) : design;
   const { width, height } = ui.props.geometry;
   const body = renderWindowBody(ui, {
     pictures: pictures[w.id],
