@@ -56,6 +56,7 @@ for (const w of windows) {
   const { width, height } = ui.props.geometry;
   const body = renderWindowBody(ui, {
     pictures: pictures[w.id],
+    priority: w.id === 'lcd' ? 'high' : 'low',
     size: w.size ?? { width, height },
     closable: w.closable,
   });
@@ -63,6 +64,13 @@ for (const w of windows) {
   if (!html.includes(marker)) throw new Error(`index.html has no ${marker}`);
   html = html.replace(marker, () => body);
 }
+// The main window's pictures are asked for first, before the modules: the
+// window is drawn once they are there, while the modules start it later.
+const mainPictures = Object.values(pictures.lcd).filter(Boolean)
+  .map((src) => `<link rel="preload" as="image" href="${src}" fetchpriority="high">`).join('\n');
+const firstModule = '<link rel="modulepreload" href="ro400_page.js">';
+if (!html.includes(firstModule)) throw new Error(`index.html has no ${firstModule}`);
+html = html.replace(firstModule, () => `${mainPictures}\n${firstModule}`);
 // Every module is asked for at once, rather than each import found only
 // when the module before it has arrived.
 const modules = readdirSync(pageSources).filter((name) => name.endsWith('.js') && name !== 'sw.js' && name !== 'main.js');

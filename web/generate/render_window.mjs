@@ -54,7 +54,9 @@ function tabIndexOf(control, tabOrder, clientHeight) {
   return at >= 0 ? ` tabindex="${at + 1}"` : '';
 }
 
-function renderControl(control, pictures, tab) {
+function renderControl(control, { pictures, priority }, tab) {
+  // The window's pictures are fetched before or after the page's other files.
+  const source = (src) => `src="${src}" fetchpriority="${priority}"`;
   const p = control.props;
   const disabled = (p.enabled === false ? ' disabled' : '') + tab;
   const text = escape(p.text ?? '');
@@ -62,14 +64,14 @@ function renderControl(control, pictures, tab) {
     case 'QFrame':
       return `<div${attributes(control, ['bevel'])}></div>`;
     case 'ClickableLabel':
-      return `<img${attributes(control, ['picture', 'flag'], ' role="button"' + (tab || ' tabindex="0"'))} src="${pictures[control.name]}" alt="">`;
+      return `<img${attributes(control, ['picture', 'flag'], ' role="button"' + (tab || ' tabindex="0"'))} ${source(pictures[control.name])} alt="">`;
     case 'QLabel':
       if (control.name in pictures) {
         const src = pictures[control.name];
         const fit = p.scaledContents ? 'stretched' : 'unscaled';
         // A picture the window never shows has no file.
         return src
-          ? `<img${attributes(control, ['picture', fit])} src="${src}" alt="">`
+          ? `<img${attributes(control, ['picture', fit])} ${source(src)} alt="">`
           : `<img${attributes(control, ['picture', fit], ' hidden')} alt="">`;
       }
       return `<div${attributes(control, ['label'])}>${text}</div>`;
@@ -114,10 +116,11 @@ function renderMenuBar(ui) {
 }
 
 // The window's inside: title bar, menu bar, client area with its controls.
-// `closable` windows get a close box; `size` is the client area.
-export function renderWindowBody(ui, { pictures, size, closable }) {
+// `closable` windows get a close box; `size` is the client area; the
+// pictures are fetched with `priority` (high, low or auto).
+export function renderWindowBody(ui, { pictures, priority = 'auto', size, closable }) {
   const controls = ui.controls
-    .map((c) => renderControl(c, pictures, tabIndexOf(c, ui.tabOrder, size.height)))
+    .map((c) => renderControl(c, { pictures, priority }, tabIndexOf(c, ui.tabOrder, size.height)))
     .join('\n');
   const close = closable ? '<button class="close-box" type="button" aria-label="×">×</button>' : '';
   return `<header class="title-bar"><span class="title">${escape(ui.props.windowTitle ?? '')}</span>${close}</header>` +
