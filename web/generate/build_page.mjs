@@ -64,13 +64,13 @@ for (const w of windows) {
   if (!html.includes(marker)) throw new Error(`index.html has no ${marker}`);
   html = html.replace(marker, () => body);
 }
-// The main window's pictures are asked for first, before the modules: the
-// window is drawn once they are there, while the modules start it later.
+// The main window's pictures are asked for first, before anything of the
+// program: the window is drawn once they are there.
 const mainPictures = Object.values(pictures.lcd).filter(Boolean)
   .map((src) => `<link rel="preload" as="image" href="${src}" fetchpriority="high">`).join('\n');
-const firstModule = '<link rel="modulepreload" href="ro400_page.js">';
-if (!html.includes(firstModule)) throw new Error(`index.html has no ${firstModule}`);
-html = html.replace(firstModule, () => `${mainPictures}\n${firstModule}`);
+const picturesMarker = '<!-- main window pictures -->';
+if (!html.includes(picturesMarker)) throw new Error(`index.html has no ${picturesMarker}`);
+html = html.replace(picturesMarker, () => mainPictures);
 // Every module is asked for at once, rather than each import found only
 // when the module before it has arrived.
 const modules = readdirSync(pageSources).filter((name) => name.endsWith('.js') && name !== 'sw.js' && name !== 'main.js');
