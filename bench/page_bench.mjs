@@ -40,24 +40,33 @@ writeFileSync(join(folder, 'bench-bare.html'), `<!doctype html><meta charset="ut
 // Runs in both pages before their own scripts. Each frame in which the
 // window (#lcd, or the bare page's #bare) has all its shown pictures, its
 // state (texts, values, ticks, shown, enabled, colours) is noted whenever it
-// differs from the frame before; the time the page says it is ready and its
-// state then too. The first render is the first frame from which on the
-// window shows the state the running model has drawn.
+// differs from the frame before, with the time that frame's drawing was
+// done (the first task after it); the time the page says it is ready and
+// its state then too. The first render is the first frame from which on
+// the window shows the state the running model has drawn.
 function observeFirstRender() {
   const stateOf = (root) => [root.textContent, ...[...root.querySelectorAll('[id]')].map((e) =>
     [e.id, e.hidden, e.style.color, e.value, e.disabled, e.checked, e.indeterminate].join('|'))].join('\n');
+  const afterFrame = (noteTime) => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => noteTime(performance.now());
+    channel.port2.postMessage(null);
+  };
   const seen = [];
   window.firstRender = { seen };
   const frame = () => {
-    const now = performance.now();
     const root = document.getElementById('lcd') ?? document.getElementById('bare');
     const pictures = root ? [...root.querySelectorAll('img[src]')].filter((img) => !img.closest('[hidden]')) : [];
     if (pictures.length && pictures.every((img) => img.complete && img.naturalWidth > 0)) {
       const state = stateOf(root);
-      if (seen.at(-1)?.state !== state) seen.push({ at: now, state });
+      if (seen.at(-1)?.state !== state) {
+        const entry = { state };
+        seen.push(entry);
+        afterFrame((at) => { entry.at = at; });
+      }
       if (root.id === 'bare') return;
     }
-    if (window.firstRender.ready) window.firstRender.frameAfterReady = true;
+    if (window.firstRender.ready) afterFrame(() => { window.firstRender.frameAfterReady = true; });
     else requestAnimationFrame(frame);
   };
   requestAnimationFrame(frame);
@@ -72,7 +81,7 @@ function observeFirstRender() {
 async function firstRenderOf(tab, bare) {
   await tab.waitForFunction((bare) => {
     const { seen, frameAfterReady } = window.firstRender;
-    return bare ? seen.length > 0 : frameAfterReady;
+    return bare ? seen[0]?.at !== undefined : frameAfterReady;
   }, bare);
   return tab.evaluate((bare) => {
     const { seen, ready } = window.firstRender;
