@@ -1,8 +1,8 @@
 // Builds the page's static folder: index.html with the three windows laid
 // out from their Designer files, the main window in the state its model
-// starts in (read from the built core), the page's styles and modules, the
-// manifest and the service worker with the list of files it keeps for
-// offline use. The module (ro400_page.js/.wasm) and pictures/ are put into
+// starts in (read from the built core) and the page's styles written in,
+// the page's modules, the manifest and the service worker with the list of
+// files it keeps for offline use. The module (ro400_page.js/.wasm) and pictures/ are put into
 // the folder by make before this runs.
 // Usage: node build_page.mjs REPOSITORY OUTPUT_DIR
 import { createHash } from 'node:crypto';
@@ -71,6 +71,16 @@ const mainPictures = Object.values(pictures.lcd).filter(Boolean)
 const picturesMarker = '<!-- main window pictures -->';
 if (!html.includes(picturesMarker)) throw new Error(`index.html has no ${picturesMarker}`);
 html = html.replace(picturesMarker, () => mainPictures);
+// The styles are written into the page, and into each window's shadow
+// root, rather than linked: the window is drawn from the page alone, with
+// no file of its own to wait for but its pictures.
+const styleSheets = ['windows.css', 'page.css'];
+for (const name of styleSheets) {
+  const link = `<link rel="stylesheet" href="${name}">`;
+  if (!html.includes(link)) throw new Error(`index.html has no ${link}`);
+  const style = `<style>\n${readFileSync(join(pageSources, name), 'utf8')}</style>`;
+  html = html.replaceAll(link, () => style);
+}
 // Every module is asked for at once, rather than each import found only
 // when the module before it has arrived.
 const modules = readdirSync(pageSources).filter((name) => name.endsWith('.js') && name !== 'sw.js' && name !== 'main.js');
@@ -78,8 +88,9 @@ const preloads = modules.map((name) => `<link rel="modulepreload" href="${name}"
 html = html.replace('<script type="module" src="main.js">', () => `${preloads}\n<script type="module" src="main.js">`);
 writeFileSync(join(out, 'index.html'), html);
 
+const written = new Set(['index.html', 'sw.js', ...styleSheets]);
 for (const name of readdirSync(pageSources)) {
-  if (name !== 'index.html' && name !== 'sw.js') copyFileSync(join(pageSources, name), join(out, name));
+  if (!written.has(name)) copyFileSync(join(pageSources, name), join(out, name));
 }
 
 // Every file of the folder goes into the offline cache; the cache's name
