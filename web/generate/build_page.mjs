@@ -2,8 +2,8 @@
 // out from their Designer files, the main window in the state its model
 // starts in (read from the built core) and the page's styles written in,
 // the page's modules, the manifest and the service worker with the list of
-// files it keeps for offline use. The module (ro400_page.js/.wasm) and pictures/ are put into
-// the folder by make before this runs.
+// files it keeps for offline use. The module (ro400_page.js/.wasm) and
+// pictures/ are put into the folder by make before this runs.
 // Usage: node build_page.mjs REPOSITORY OUTPUT_DIR
 import { createHash } from 'node:crypto';
 import { copyFileSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
