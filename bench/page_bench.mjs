@@ -3,9 +3,13 @@
 // make web:   node bench/page_bench.mjs [RUNS]   (make bench-web)
 //
 // - Weight: every file the page loads on its first visit, gzipped.
-// - First render: from navigation to the main window drawn, against a bare
-//   page of the same size showing the banner picture, the two measured in
-//   turn, with the service worker kept out so both come from the server.
+// - First render: from navigation to the first frame in which the main
+//   window is drawn (its pictures arrived, its captions written), against a
+//   bare page of the same size showing the banner picture, the two measured
+//   in turn by the same observer, with the service worker kept out so both
+//   come from the server. The page's texts at that frame must be those the
+//   model has drawn once it runs, or the run counts as an error. Also the
+//   time until the page takes events (its model running).
 // - Load and Send against the simulated supply (paced at 9600 baud), from
 //   the click to the end of the exchange, against the desktop program's
 //   figure for the same simulated line (build/bench/link_bench).
@@ -30,11 +34,64 @@ const median = (values) => {
 
 // The bare page: a client area of the main window's size with the banner.
 writeFileSync(join(folder, 'bench-bare.html'), `<!doctype html><meta charset="utf-8"><title>bare</title>
-<body style="margin:0"><div style="width:1007px;height:671px;background:#efefef">
-<img id="banner" src="pictures/banner-1007x129.jpg" width="1007" height="129" alt=""></div>
-<script>const img = document.getElementById('banner');
-const drawn = () => requestAnimationFrame(() => { document.documentElement.dataset.drawn = performance.now(); });
-img.complete ? drawn() : img.addEventListener('load', drawn);</script>`);
+<body style="margin:0"><div id="bare" style="width:1007px;height:671px;background:#efefef">
+<img src="pictures/banner-1007x129.jpg" width="1007" height="129" alt=""></div>`);
+
+// Runs in both pages before their own scripts. Each frame in which the
+// window (#lcd, or the bare page's #bare) has all its shown pictures, its
+// state (texts, values, ticks, shown, enabled, colours) is noted whenever it
+// differs from the frame before, with the time that frame's drawing was
+// done (the first task after it); the time the page says it is ready and
+// its state then too. The first render is the first frame from which on
+// the window shows the state the running model has drawn.
+function observeFirstRender() {
+  const stateOf = (root) => [root.textContent, ...[...root.querySelectorAll('[id]')].map((e) =>
+    [e.id, e.hidden, e.style.color, e.value, e.disabled, e.checked, e.indeterminate].join('|'))].join('\n');
+  const afterFrame = (noteTime) => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => noteTime(performance.now());
+    channel.port2.postMessage(null);
+  };
+  const seen = [];
+  window.firstRender = { seen };
+  const frame = () => {
+    const root = document.getElementById('lcd') ?? document.getElementById('bare');
+    const pictures = root ? [...root.querySelectorAll('img[src]')].filter((img) => !img.closest('[hidden]')) : [];
+    if (pictures.length && pictures.every((img) => img.complete && img.naturalWidth > 0)) {
+      const state = stateOf(root);
+      if (seen.at(-1)?.state !== state) {
+        const entry = { state };
+        seen.push(entry);
+        afterFrame((at) => { entry.at = at; });
+      }
+      if (root.id === 'bare') return;
+    }
+    if (window.firstRender.ready) afterFrame(() => { window.firstRender.frameAfterReady = true; });
+    else requestAnimationFrame(frame);
+  };
+  requestAnimationFrame(frame);
+  new MutationObserver((_, observer) => {
+    if (document.documentElement.dataset.ready !== 'true') return;
+    window.firstRender.ready = { at: performance.now(), state: stateOf(document.getElementById('lcd')) };
+    observer.disconnect();
+  }).observe(document, { subtree: true, attributeFilter: ['data-ready'] });
+}
+
+// The first render's time in the page open in `tab`, and when it was ready.
+async function firstRenderOf(tab, bare) {
+  await tab.waitForFunction((bare) => {
+    const { seen, frameAfterReady } = window.firstRender;
+    return bare ? seen[0]?.at !== undefined : frameAfterReady;
+  }, bare);
+  return tab.evaluate((bare) => {
+    const { seen, ready } = window.firstRender;
+    if (bare) return { drawn: seen[0].at };
+    let first = seen.length;
+    while (first > 0 && seen[first - 1].state === ready.state) first--;
+    if (first === seen.length) throw new Error('the main window never showed the state its model drew');
+    return { drawn: seen[first].at, ready: ready.at };
+  }, bare);
+}
 
 const server = await serve(folder);
 const url = `http://localhost:${server.address().port}/`;
@@ -47,6 +104,7 @@ const context = await chromium.launchPersistentContext(profile, {
   locale: 'de-DE',
   serviceWorkers: 'block',
 });
+await context.addInitScript(observeFirstRender);
 
 try {
   // ---- Weight ----
@@ -69,18 +127,20 @@ try {
   // ---- First render ----
   const pageTimes = [];
   const bareTimes = [];
+  const readyTimes = [];
   const tab = await context.newPage();
   for (let i = 0; i < runs; i++) {
     await tab.goto(url);
-    await tab.waitForFunction(() => document.documentElement.dataset.ready === 'true');
-    pageTimes.push(await tab.evaluate(() => new Promise((done) => requestAnimationFrame(() => done(performance.now())))));
+    const page = await firstRenderOf(tab, false);
+    pageTimes.push(page.drawn);
+    readyTimes.push(page.ready);
     await tab.goto(`${url}bench-bare.html`);
-    await tab.waitForFunction(() => document.documentElement.dataset.drawn);
-    bareTimes.push(Number(await tab.evaluate(() => document.documentElement.dataset.drawn)));
+    bareTimes.push((await firstRenderOf(tab, true)).drawn);
   }
   const pageMs = median(pageTimes);
   const bareMs = median(bareTimes);
   console.log(`first render: page ${pageMs.toFixed(1)} ms, bare page ${bareMs.toFixed(1)} ms, ratio ${(pageMs / bareMs).toFixed(2)} (goal at most 1.5), median of ${runs} each`);
+  console.log(`ready: the page takes events after ${median(readyTimes).toFixed(1)} ms`);
 
   // ---- Load and Send ----
   await tab.goto(`${url}?simulated=COM1`);

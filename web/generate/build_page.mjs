@@ -1,14 +1,16 @@
 // Builds the page's static folder: index.html with the three windows laid
-// out from their Designer files, the page's styles and modules, the
-// manifest and the service worker with the list of files it keeps for
-// offline use. The module (ro400_page.js/.wasm) and pictures/ are put into
-// the folder by make before this runs.
+// out from their Designer files, the main window in the state its model
+// starts in (read from the built core) and the page's styles written in,
+// the page's modules, the manifest and the service worker with the list of
+// files it keeps for offline use. The module (ro400_page.js/.wasm) and
+// pictures/ are put into the folder by make before this runs.
 // Usage: node build_page.mjs REPOSITORY OUTPUT_DIR
 import { createHash } from 'node:crypto';
 import { copyFileSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { join, relative } from 'node:path';
 import { readUi } from './read_ui.mjs';
-import { renderWindowBody } from './render_window.mjs';
+import { escape, renderWindowBody } from './render_window.mjs';
+import { readStartState, withStartState } from './start_state.mjs';
 
 const [repo, out] = process.argv.slice(2);
 if (!repo || !out) {
@@ -44,18 +46,40 @@ const windows = [
   { id: 'Info', ui: 'info.ui', closable: true },
 ];
 
-let html = readFileSync(join(pageSources, 'index.html'), 'utf8');
+// The main window is drawn as it starts before the core has arrived; the
+// core's model then takes the same drawing over.
+const start = await readStartState(out);
+let html = readFileSync(join(pageSources, 'index.html'), 'utf8').replace('<title></title>', () => `<title>${escape(start.title)}</title>`);
 for (const w of windows) {
-  const ui = readUi(join(resources, w.ui));
+  const design = readUi(join(resources, w.ui));
+  const ui = w.id === 'lcd' ? withStartState(design, w.id, start) : design;
   const { width, height } = ui.props.geometry;
   const body = renderWindowBody(ui, {
     pictures: pictures[w.id],
+    priority: w.id === 'lcd' ? 'high' : 'low',
     size: w.size ?? { width, height },
     closable: w.closable,
   });
   const marker = `<!-- window:${w.id} -->`;
   if (!html.includes(marker)) throw new Error(`index.html has no ${marker}`);
   html = html.replace(marker, () => body);
+}
+// The main window's pictures are asked for first, before anything of the
+// program: the window is drawn once they are there.
+const mainPictures = Object.values(pictures.lcd).filter(Boolean)
+  .map((src) => `<link rel="preload" as="image" href="${src}" fetchpriority="high">`).join('\n');
+const picturesMarker = '<!-- main window pictures -->';
+if (!html.includes(picturesMarker)) throw new Error(`index.html has no ${picturesMarker}`);
+html = html.replace(picturesMarker, () => mainPictures);
+// The styles are written into the page, and into each window's shadow
+// root, rather than linked: the window is drawn from the page alone, with
+// no file of its own to wait for but its pictures.
+const styleSheets = ['windows.css', 'page.css'];
+for (const name of styleSheets) {
+  const link = `<link rel="stylesheet" href="${name}">`;
+  if (!html.includes(link)) throw new Error(`index.html has no ${link}`);
+  const style = `<style>\n${readFileSync(join(pageSources, name), 'utf8')}</style>`;
+  html = html.replaceAll(link, () => style);
 }
 // Every module is asked for at once, rather than each import found only
 // when the module before it has arrived.
@@ -64,8 +88,9 @@ const preloads = modules.map((name) => `<link rel="modulepreload" href="${name}"
 html = html.replace('<script type="module" src="main.js">', () => `${preloads}\n<script type="module" src="main.js">`);
 writeFileSync(join(out, 'index.html'), html);
 
+const written = new Set(['index.html', 'sw.js', ...styleSheets]);
 for (const name of readdirSync(pageSources)) {
-  if (name !== 'index.html' && name !== 'sw.js') copyFileSync(join(pageSources, name), join(out, name));
+  if (!written.has(name)) copyFileSync(join(pageSources, name), join(out, name));
 }
 
 // Every file of the folder goes into the offline cache; the cache's name

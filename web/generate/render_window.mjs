@@ -1,9 +1,12 @@
 // Turns a window read from its Designer file into HTML: every control an
 // absolutely placed element whose id is the control's objectName, with the
-// design's text, hint, items and states. The page's script then writes the
+// design's text, hint, items and states. The main window is written in the
+// state its model starts in (start_state.mjs), so it is drawn as it starts
+// before the page's script runs; the script then writes the other windows'
 // run-time captions from the core's tables, as the windows' start-up does.
+import { COLOURS } from '../page/model_view.js';
 
-const escape = (text) =>
+export const escape = (text) =>
   String(text).replace(/[&<>"]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' })[c]);
 
 function placeOf({ x, y, width, height }) {
@@ -21,6 +24,10 @@ function fontClass(font) {
   return classes;
 }
 
+// The elements that are form controls take `disabled`; the others show a
+// disabled state by their class, as the page's showControl does.
+const FORM_CONTROLS = new Set(['QLineEdit', 'QComboBox', 'PortComboBox', 'QPushButton', 'QCheckBox', 'ProgCheckBox', 'QSlider', 'TrackBar']);
+
 function attributes(control, classes, extra = '') {
   const p = control.props;
   const all = [...classes, ...fontClass(p.font)];
@@ -28,7 +35,12 @@ function attributes(control, classes, extra = '') {
   if (p.autoFillBackground) all.push('opaque');
   if (p.wordWrap) all.push('wrap');
   if (p.cursor === 'WhatsThisCursor') all.push('help');
-  let html = ` id="${escape(control.name)}" class="${all.join(' ')}" style="${placeOf(p.geometry)}"`;
+  if (p.enabled === false && !FORM_CONTROLS.has(control.class)) all.push('disabled');
+  if (p.sliderShown === false) all.push('no-slider');
+  const colour = p.colour ? COLOURS[p.colour] : '';
+  let html = ` id="${escape(control.name)}" class="${all.join(' ')}" style="${placeOf(p.geometry)}${colour ? `;color:${colour}` : ''}"`;
+  // A grey tick has no attribute; the page's first script sets it.
+  if (p.tick === 'grey') html += ' data-tick="grey"';
   if (p.toolTip) html += ` title="${escape(p.toolTip)}"`;
   if (p.visible === false) html += ' hidden';
   return html + extra;
@@ -42,7 +54,9 @@ function tabIndexOf(control, tabOrder, clientHeight) {
   return at >= 0 ? ` tabindex="${at + 1}"` : '';
 }
 
-function renderControl(control, pictures, tab) {
+function renderControl(control, { pictures, priority }, tab) {
+  // The window's pictures are fetched before or after the page's other files.
+  const source = (src) => `src="${src}" fetchpriority="${priority}"`;
   const p = control.props;
   const disabled = (p.enabled === false ? ' disabled' : '') + tab;
   const text = escape(p.text ?? '');
@@ -50,14 +64,14 @@ function renderControl(control, pictures, tab) {
     case 'QFrame':
       return `<div${attributes(control, ['bevel'])}></div>`;
     case 'ClickableLabel':
-      return `<img${attributes(control, ['picture', 'flag'], ' role="button"' + (tab || ' tabindex="0"'))} src="${pictures[control.name]}" alt="">`;
+      return `<img${attributes(control, ['picture', 'flag'], ' role="button"' + (tab || ' tabindex="0"'))} ${source(pictures[control.name])} alt="">`;
     case 'QLabel':
       if (control.name in pictures) {
         const src = pictures[control.name];
         const fit = p.scaledContents ? 'stretched' : 'unscaled';
         // A picture the window never shows has no file.
         return src
-          ? `<img${attributes(control, ['picture', fit])} src="${src}" alt="">`
+          ? `<img${attributes(control, ['picture', fit])} ${source(src)} alt="">`
           : `<img${attributes(control, ['picture', fit], ' hidden')} alt="">`;
       }
       return `<div${attributes(control, ['label'])}>${text}</div>`;
@@ -67,7 +81,9 @@ function renderControl(control, pictures, tab) {
     }
     case 'QComboBox':
     case 'PortComboBox': {
-      const options = control.items.map((item) => `<option>${escape(item)}</option>`).join('');
+      const options = control.items
+        .map((item, i) => `<option${i === p.currentIndex ? ' selected' : ''}>${escape(item)}</option>`)
+        .join('');
       return `<select${attributes(control, ['combo'])}${disabled}>${options}</select>`;
     }
     case 'QPushButton':
@@ -100,10 +116,11 @@ function renderMenuBar(ui) {
 }
 
 // The window's inside: title bar, menu bar, client area with its controls.
-// `closable` windows get a close box; `size` is the client area.
-export function renderWindowBody(ui, { pictures, size, closable }) {
+// `closable` windows get a close box; `size` is the client area; the
+// pictures are fetched with `priority` (high, low or auto).
+export function renderWindowBody(ui, { pictures, priority = 'auto', size, closable }) {
   const controls = ui.controls
-    .map((c) => renderControl(c, pictures, tabIndexOf(c, ui.tabOrder, size.height)))
+    .map((c) => renderControl(c, { pictures, priority }, tabIndexOf(c, ui.tabOrder, size.height)))
     .join('\n');
   const close = closable ? '<button class="close-box" type="button" aria-label="×">×</button>' : '';
   return `<header class="title-bar"><span class="title">${escape(ui.props.windowTitle ?? '')}</span>${close}</header>` +

@@ -1,5 +1,6 @@
 // Start-up of the page, in the order the desktop program starts: the main
-// window's model and its first drawing in German, its start-up tick, the
+// window's model and its first drawing in German (the same the page's HTML
+// already shows, written from the model at build time), its start-up tick, the
 // about and instructions windows (hidden), then the ports bar.
 // ?simulated=COMn puts the simulated supply on COMn.
 import { setUpAbout, showAbout } from './about.js';
@@ -47,6 +48,9 @@ setUpMenu({
   Info1: showAbout,
   Beenden1: () => window.close(),
 });
+// The window was drawn from the page's HTML before the model ran; from here
+// on its controls reach the model.
+document.getElementById('lcd').inert = false;
 
 const simulated = /^COM(\d+)$/i.exec(new URLSearchParams(location.search).get('simulated') ?? '');
 await setUpPortsBar({

@@ -4,7 +4,8 @@
 // generator made from the window design.
 import { control, setCaption } from './controls.js';
 
-const COLOURS = { windowText: '', red: '#f00', black: '#000', grey: '#808080' };
+// The model's colour names as CSS colours; '' leaves the window's own.
+export const COLOURS = { windowText: '', red: '#f00', black: '#000', grey: '#808080' };
 
 function sameItems(select, items) {
   return select.options.length === items.length && items.every((item, i) => select.options[i].text === item);
