@@ -17,6 +17,7 @@
 
 #include "about/info.h"
 #include "instructions/anleitung.h"
+#include "model/track_bar_range.h"
 #include "model/typing_limits.h"
 #include "widgets/built_pictures.h"
 #include "widgets/picture_on_show.h"
@@ -114,10 +115,10 @@ Tlcd::Tlcd(const std::optional<sim::SupplyModel>& demoSupply, QWidget* parent)
                     limit.length);
     }
 
-    ui->TrackBar1->setRange(210, 290);
-    ui->TrackBar1->setPageStep(10);
-    ui->TrackBar1->setSingleStep(1);
-    ui->TrackBar1->setTickInterval(10);
+    ui->TrackBar1->setRange(kTrackBarRange.minimum, kTrackBarRange.maximum);
+    ui->TrackBar1->setPageStep(kTrackBarRange.pageStep);
+    ui->TrackBar1->setSingleStep(kTrackBarRange.singleStep);
+    ui->TrackBar1->setTickInterval(kTrackBarRange.pageStep);
     // Button1 has the focus first. From there Tab runs round the window in
     // the order of lcd.ui's tab stops: the buttons, the signal matrix row by
     // row, then the port, the flags and the fields top to bottom, back to

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "model/main_model.h"
+#include "model/track_bar_range.h"
 #include "params/factory_settings.h"
 #include "params/output_voltage_text.h"
 
@@ -28,9 +29,6 @@ CheckedControls controlsOf(session::CheckedField field)
     }
     return {};
 }
-
-constexpr int kTrackBarMin = 210;
-constexpr int kTrackBarMax = 290;
 
 }  // namespace
 
@@ -84,7 +82,7 @@ void MainModel::setTrackBar(int position)
 {
     whenIdle([this, position] {
         ControlState& track = controls_.edit("TrackBar1");
-        const int kept = std::clamp(position, kTrackBarMin, kTrackBarMax);
+        const int kept = std::clamp(position, kTrackBarRange.minimum, kTrackBarRange.maximum);
         if (track.position == kept)
             return;
         track.position = kept;

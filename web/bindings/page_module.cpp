@@ -12,6 +12,7 @@
 #include "model/explanation_texts.h"
 #include "model/instructions_texts.h"
 #include "model/language_texts.h"
+#include "model/track_bar_range.h"
 #include "model/typing_limits.h"
 #include "page_instructions.h"
 #include "page_main_window.h"
@@ -99,6 +100,17 @@ val typingLimits()
     return t;
 }
 
+// {minimum, maximum, singleStep, pageStep} of the set-point track bar
+val trackBarRange()
+{
+    val r = val::object();
+    r.set("minimum", kTrackBarRange.minimum);
+    r.set("maximum", kTrackBarRange.maximum);
+    r.set("singleStep", kTrackBarRange.singleStep);
+    r.set("pageStep", kTrackBarRange.pageStep);
+    return r;
+}
+
 val portsBarTexts(bool english)
 {
     val t = val::object();
@@ -139,6 +151,7 @@ EMSCRIPTEN_BINDINGS(ro400_page)
     emscripten::function("portsBarTexts", &portsBarTexts);
     emscripten::function("simulatorChoices", &simulatorChoices);
     emscripten::function("typingLimits", &typingLimits);
+    emscripten::function("trackBarRange", &trackBarRange);
     emscripten::class_<PageMainWindow>("MainWindow")
         .constructor<val, val, std::string>()
         .function("handle", &PageMainWindow::handle)

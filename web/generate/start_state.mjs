@@ -19,14 +19,15 @@ export async function readStartState(folder) {
   model.takeChanges();
   const controls = new Map(model.allControls().map((s) => [s.name, s]));
   const title = core.aboutTexts().title;
+  const trackBar = core.trackBarRange();
   model.delete();
-  return { title, controls };
+  return { title, controls, trackBar };
 }
 
 // The window design `ui` (the page's window `windowId`) with its controls'
 // design states replaced by the model's start-up states, as the page's
 // showControl draws them (model_view.js).
-export function withStartState(ui, windowId, { controls }) {
+export function withStartState(ui, windowId, { controls, trackBar }) {
   const stateOf = (name) => controls.get(name);
   const startControl = (control) => {
     const s = stateOf(control.name);
@@ -40,6 +41,8 @@ export function withStartState(ui, windowId, { controls }) {
     } else if (control.class === 'QSlider' || control.class === 'TrackBar') {
       props.value = s.position;
       props.sliderShown = s.sliderShown;
+      props.minimum = trackBar.minimum;
+      props.maximum = trackBar.maximum;
     } else if (control.class === 'QComboBox' || control.class === 'PortComboBox') {
       if (s.items.length) return { ...control, props: { ...props, currentIndex: s.selected }, items: s.items };
     } else if (control.class === 'QLabel' || control.class === 'QLineEdit' || control.class === 'QPushButton') {

@@ -89,13 +89,15 @@ describe('window layout', () => {
     }
   });
 
-  test('start-up states: warning marks and the status line hidden, prog grey, Uout grey', async () => {
+  test('start-up states: warning marks and the status line hidden, prog grey, Uout grey, the track bar at 24.0 V', async () => {
     const page = await openPage(session);
     for (const mark of ['Label9', 'bst_warnung', 'pgood_warnung', 'fus0_warnung', 'fus_warnung', 'umin_warnung', 'umax_warnung'])
       assert.equal(await page.locator(`#lcd #${mark}`).isVisible(), false, mark);
     assert.equal(await page.locator("#lcd #prog input").evaluate((box) => box.indeterminate), true);
     assert.equal(await page.locator("#lcd #Uout").evaluate((e) => getComputedStyle(e).color), 'rgb(128, 128, 128)');
     assert.equal(await page.locator("#lcd #TrackBar1").isDisabled(), true);
+    // 24.0 V, inside the slider's range of 21.0 to 29.0 V (not clamped to it)
+    assert.equal(await page.locator("#lcd #TrackBar1").inputValue(), '240');
     assert.equal(await page.locator("#lcd #Uout").textContent(), '--,- Vdc');
     assert.equal(await page.evaluate(() => document.activeElement.id), 'Button1');
     assert.deepEqual(page.scriptErrors, []);
