@@ -6,11 +6,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "process/stop_signals.h"
+
 namespace ro400 {
 
 namespace {
-
-constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 // The pipe from the handler to the event loop; a handler may only write.
 int signalPipe[2] = {-1, -1};
@@ -32,20 +32,12 @@ StopSignalWatch::StopSignalWatch(std::function<void()> onStop, QObject* parent)
         return;
     notifier_ = std::make_unique<QSocketNotifier>(signalPipe[0], QSocketNotifier::Read);
     connect(notifier_.get(), &QSocketNotifier::activated, this, &StopSignalWatch::signalArrived);
-    struct sigaction action {};
-    action.sa_handler = onStopSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (const int signal : kStopSignals)
-        sigaction(signal, &action, nullptr);
+    process::handleStopSignals(onStopSignal);
 }
 
 StopSignalWatch::~StopSignalWatch()
 {
-    struct sigaction action {};
-    action.sa_handler = SIG_DFL;
-    for (const int signal : kStopSignals)
-        sigaction(signal, &action, nullptr);
+    process::handleStopSignals(SIG_DFL);
     notifier_.reset();
     for (int& fd : signalPipe) {
         if (fd >= 0)

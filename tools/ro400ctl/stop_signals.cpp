@@ -3,11 +3,11 @@
 #include <csignal>
 #include <pthread.h>
 
+#include "process/stop_signals.h"
+
 namespace ro400::ctl {
 
 namespace {
-
-constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 std::atomic<bool> stopFlag{false};
 std::atomic<int> firstSignal{0};
@@ -24,15 +24,7 @@ void onStopSignal(int signal)
 
 }  // namespace
 
-void catchStopSignals()
-{
-    struct sigaction action {};
-    action.sa_handler = onStopSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (const int signal : kStopSignals)
-        sigaction(signal, &action, nullptr);
-}
+void catchStopSignals() { process::handleStopSignals(onStopSignal); }
 
 const std::atomic<bool>& stopSignalled() { return stopFlag; }
 
@@ -53,7 +45,7 @@ void blockStopSignalsInThisThread()
 {
     sigset_t set;
     sigemptyset(&set);
-    for (const int signal : kStopSignals)
+    for (const int signal : process::kStopSignals)
         sigaddset(&set, signal);
     pthread_sigmask(SIG_BLOCK, &set, nullptr);
 }

@@ -1,0 +1,16 @@
+#pragma once
+// The signals that ask a program to stop (Ctrl-C, SIGTERM, a closed
+// terminal), the same for the window and ro400ctl: each program decides
+// what its handler does, this only says which signals and installs it.
+
+#include <csignal>
+
+namespace ro400::process {
+
+inline constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+// Installs the handler for every stop signal (SIG_DFL gives them back to
+// the system); system calls the signal interrupts are restarted.
+void handleStopSignals(void (*handler)(int));
+
+}  // namespace ro400::process
