@@ -3,6 +3,7 @@
 // pseudo-terminals, and writes configuration files with the shared codec.
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 #include <fstream>
@@ -39,6 +40,15 @@ inline CtlRun runCtl(const std::vector<std::string>& args, int retries = 0,
     run.out = out.str();
     run.err = err.str();
     return run;
+}
+
+// A command line from a test's data table.
+inline std::vector<std::string> ctlArgs(const QStringList& args)
+{
+    std::vector<std::string> list;
+    for (const QString& a : args)
+        list.push_back(a.toStdString());
+    return list;
 }
 
 inline std::unique_ptr<ro400::sim::PtyServer> startSupply(ro400::sim::SupplyModel model,

@@ -98,10 +98,7 @@ private slots:
     {
         QFETCH(QStringList, args);
         QFETCH(QString, message);
-        std::vector<std::string> list;
-        for (const QString& a : args)
-            list.push_back(a.toStdString());
-        const CtlRun run = runCtl(list);
+        const CtlRun run = runCtl(ctlArgs(args));
         QCOMPARE(run.status, 2);
         QVERIFY2(QString::fromStdString(run.err).contains(message), run.err.c_str());
     }
@@ -159,10 +156,7 @@ private slots:
     {
         QFETCH(QStringList, args);
         QFETCH(QString, message);
-        std::vector<std::string> list;
-        for (const QString& a : args)
-            list.push_back(a.toStdString());
-        const CtlRun run = runCtl(list);
+        const CtlRun run = runCtl(ctlArgs(args));
         QCOMPARE(run.status, 2);
         // A shortened row names only the start; the rest is pinned in others.
         const QString err = QString::fromStdString(run.err);
@@ -188,10 +182,7 @@ private slots:
     void optionsThatApply()
     {
         QFETCH(QStringList, args);
-        std::vector<std::string> list;
-        for (const QString& a : args)
-            list.push_back(a.toStdString());
-        const ctl::CtlOptions options = ctl::parseCtlOptions(list);
+        const ctl::CtlOptions options = ctl::parseCtlOptions(ctlArgs(args));
         QVERIFY2(options.error.empty(), options.error.c_str());
     }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/core/case_name.h"
 #include "exchange/exchange_engine.h"
 
 using namespace ro400;
@@ -216,13 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
                                11,
                                150 * ms},
                       ReadCase{"fifty bytes end the read at once", {{10 * ms, 60}}, 50, 10 * ms}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return name;
-    });
+    ro400::testing::CaseName());
 
 // ---- Retry cycle ----
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/core/case_name.h"
 #include "exchange/exchange_engine.h"
 #include "sim/in_process_transport.h"
 
@@ -129,13 +130,7 @@ TEST_P(FaultTiming, RepliesArriveAsTheFaultShapesThem)
 }
 
 INSTANTIATE_TEST_SUITE_P(InProcessSupply, FaultTiming, ::testing::ValuesIn(faultCases()),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             for (char& ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
-                                     ch = '_';
-                             return name;
-                         });
+                         ro400::testing::CaseName());
 
 TEST(InProcessSupply, AFaultWithACountHitsOnlyThatManyReplies)
 {
