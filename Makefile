@@ -33,14 +33,14 @@ check: test
 
 run: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS) --target $(PROGRAMS)
-	./$(BUILD)/src/app/ro400-config
+	./$(BUILD)/src/desktop/app/ro400-config
 
 # The window with the simulated supply inside it on COM1; DEMO_ARGS chooses
 # the supply (DEMO_ARGS="--model KTAM-20"). scripts/demo.sh serves it on a
 # pseudo-terminal instead, with ro400-sim's line faults (--fault silence).
 demo: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS) --target ro400-config
-	./$(BUILD)/src/app/ro400-config --demo $(DEMO_ARGS)
+	./$(BUILD)/src/desktop/app/ro400-config --demo $(DEMO_ARGS)
 
 screenshot: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS) --target make-screenshot

@@ -5,7 +5,7 @@
 // quiet machine (it prints the load average before and after).
 //
 // Usage: startup [--rounds N] [--settle MS] [--bare PATH] PROGRAM [ARGS...]
-//   PROGRAM  the program to measure, e.g. build/src/app/ro400-config
+//   PROGRAM  the program to measure, e.g. build/src/desktop/app/ro400-config
 //   --bare   the yardstick (default: bare_window beside this program)
 //   --settle how long after the first frame memory is read (default 1000 ms),
 //            so work the program does right after its first frame counts

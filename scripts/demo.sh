@@ -7,7 +7,7 @@ set -euo pipefail
 build=${1:-build}
 shift || true
 sim="$build/sim/ro400-sim"
-tool="$build/src/app/ro400-config"
+tool="$build/src/desktop/app/ro400-config"
 
 path_file=$(mktemp)
 "$sim" --paced "$@" >"$path_file" &

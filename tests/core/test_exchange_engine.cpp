@@ -30,6 +30,7 @@ struct RecordingLine : Transport {
     }
     void write(const Bytes& bytes) override { writes.push_back(bytes); }
     void close() override { isOpen = false; }
+    Bytes takeArrived() override { return {}; }  // replies are handed to the engine directly
 };
 
 // Answers the engine's questions as a test sets it up and records what it hears.

@@ -29,6 +29,8 @@ public:
     // closing); engine: the one driving the line now, or none.
     exchange::OpenResult open(const std::string& devicePath) override;
     void write(const Bytes& bytes) override;
+    Bytes takeArrived() override { return terminal_.takeArrived(); }
+    int readableDescriptor() const override { return terminal_.readableDescriptor(); }
     void traceRepliesOf(const exchange::ExchangeEngine* engine) { engine_ = engine; }
     TerminalTransport& terminal() { return terminal_; }
 

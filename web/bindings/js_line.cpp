@@ -1,5 +1,7 @@
 #include "js_line.h"
 
+#include <utility>
+
 namespace ro400::page {
 
 exchange::OpenResult JsLine::open(const std::string& port)
@@ -16,6 +18,12 @@ void JsLine::write(const Bytes& bytes)
                      emscripten::val(emscripten::typed_memory_view(bytes.size(), bytes.data())));
 }
 
-void JsLine::close() { line_.call<void>("close"); }
+void JsLine::close()
+{
+    line_.call<void>("close");
+    arrived_.clear();
+}
+
+Bytes JsLine::takeArrived() { return std::exchange(arrived_, {}); }
 
 }  // namespace ro400::page

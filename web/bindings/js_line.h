@@ -19,9 +19,14 @@ public:
     exchange::OpenResult open(const std::string& port) override;
     void write(const Bytes& bytes) override;
     void close() override;
+    // The bytes the page handed over since the last take.
+    Bytes takeArrived() override;
+    // Bytes from the port, as Web Serial hands them to the page.
+    void arrived(const Bytes& bytes) { arrived_.insert(arrived_.end(), bytes.begin(), bytes.end()); }
 
 private:
     emscripten::val line_;
+    Bytes arrived_;
 };
 
 }  // namespace ro400::page

@@ -47,6 +47,8 @@ void PageLine::close()
     active_ = nullptr;
 }
 
+Bytes PageLine::takeArrived() { return active_ ? active_->takeArrived() : Bytes{}; }
+
 std::optional<exchange::Micros> PageLine::nextDelivery() const
 {
     return simulated_ ? simulated_->nextDelivery() : std::nullopt;

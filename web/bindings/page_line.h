@@ -31,6 +31,8 @@ public:
     exchange::OpenResult open(const std::string& port) override;
     void write(const Bytes& bytes) override;
     void close() override;
+    Bytes takeArrived() override;
+    std::optional<exchange::Micros> nextArrival() const override { return nextDelivery(); }
 
     // The simulated supply's bytes: when the next are due, and those due now.
     std::optional<exchange::Micros> nextDelivery() const;

@@ -18,7 +18,7 @@ if (!repo || !out) {
   process.exit(2);
 }
 const pageSources = join(repo, 'web/page');
-const resources = join(repo, 'src/resources');
+const resources = join(repo, 'src/core/layouts');
 
 // The pictures each window shows, as the desktop windows draw them; an empty
 // name is a picture the window keeps hidden and never draws.

@@ -7,7 +7,7 @@ import { fileURLToPath } from 'node:url';
 import { readUi } from '../generate/read_ui.mjs';
 import { openPage, useBrowser } from './browser.mjs';
 
-const uiFile = (name) => fileURLToPath(new URL(`../../src/resources/${name}`, import.meta.url));
+const uiFile = (name) => fileURLToPath(new URL(`../../src/core/layouts/${name}`, import.meta.url));
 
 // Where each control stands relative to its window's client area; hidden
 // controls by their placed style, since they have no box.

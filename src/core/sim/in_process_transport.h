@@ -27,6 +27,8 @@ public:
     exchange::OpenResult open(const std::string& port) override;
     void write(const Bytes& bytes) override;
     void close() override;
+    Bytes takeArrived() override { return deliverDue(); }
+    std::optional<exchange::Micros> nextArrival() const override { return nextDelivery(); }
 
     bool isOpen() const { return open_; }
     // The port the last opening asked for.

@@ -45,6 +45,21 @@ void EngineDriver::WatchedLine::close()
     terminal.close();
 }
 
+Bytes EngineDriver::WatchedLine::takeArrived()
+{
+    return simulated ? simulated->takeArrived() : terminal.takeArrived();
+}
+
+std::optional<exchange::Micros> EngineDriver::WatchedLine::nextArrival() const
+{
+    return simulated ? simulated->nextArrival() : std::nullopt;
+}
+
+int EngineDriver::WatchedLine::readableDescriptor() const
+{
+    return simulated ? -1 : terminal.readableDescriptor();
+}
+
 EngineDriver::EngineDriver(const exchange::Clock& clock, QObject* parent)
     : QObject(parent), clock_(clock)
 {

@@ -14,6 +14,8 @@ public:
     exchange::OpenResult open(const std::string&) override { return {}; }
     void write(const Bytes& bytes) override { line_.write(bytes); }
     void close() override {}
+    Bytes takeArrived() override { return line_.takeArrived(); }
+    int readableDescriptor() const override { return line_.readableDescriptor(); }
 
 private:
     TerminalTransport& line_;

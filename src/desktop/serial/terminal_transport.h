@@ -25,6 +25,8 @@ public:
     exchange::OpenResult open(const std::string& devicePath) override;
     void write(const Bytes& bytes) override;
     void close() override;
+    Bytes takeArrived() override { return readAvailable(); }
+    int readableDescriptor() const override { return lost_ ? -1 : fd_; }
 
     bool isOpen() const { return fd_ >= 0; }
     // The terminal, non-blocking; -1 while closed.

@@ -1,13 +1,15 @@
 #pragma once
 // The line to one supply as the exchange engine sees it: opened for one
-// exchange and closed after it. Implementations never wait for a reply:
-// bytes that arrive are handed to the engine by whoever watches the line
-// (readiness on an event loop, a reader thread, a promise in a browser)
-// through ExchangeEngine::received.
+// exchange and closed after it. Implementations never wait: what arrives
+// is taken from the line by the one pump (exchange/line_pump.h), which a
+// front end runs when the line's descriptor turns readable, when the time
+// the pump names has come, or when it handed the line bytes (the page).
 
+#include <optional>
 #include <string>
 
 #include "device/bytes.h"
+#include "exchange/clock.h"
 
 namespace ro400::exchange {
 
@@ -60,6 +62,18 @@ public:
     virtual void write(const Bytes& bytes) = 0;
     // Closes the port when open; otherwise does nothing.
     virtual void close() = 0;
+
+    // ---- The read side ----
+    // The bytes that have arrived since the last call, in order; never
+    // waits. Empty while nothing has, or the port is closed.
+    virtual Bytes takeArrived() = 0;
+    // When the next bytes arrive, where the line knows it (the simulated
+    // supply paces its replies on the engine's clock); nothing otherwise.
+    virtual std::optional<Micros> nextArrival() const { return std::nullopt; }
+    // A descriptor that turns readable when bytes arrive (a terminal), for
+    // front ends that wait on the system; -1 where there is none, or where
+    // the line went away and the descriptor would report ready forever.
+    virtual int readableDescriptor() const { return -1; }
 };
 
 }  // namespace ro400::exchange

@@ -58,6 +58,9 @@ private:
         exchange::OpenResult open(const std::string& port) override;
         void write(const Bytes& bytes) override;
         void close() override;
+        Bytes takeArrived() override;
+        std::optional<exchange::Micros> nextArrival() const override;
+        int readableDescriptor() const override;
         TerminalTransport terminal;
         sim::InProcessTransport* simulated = nullptr;  // the demo's line instead
 
