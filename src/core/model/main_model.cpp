@@ -1,9 +1,10 @@
-// Construction, start-up, the timers, the status line and the queue of
-// handlers that arrive during an exchange.
+// Construction, start-up, the timers, the status line, the selected port
+// and the adapter that answers the exchange engine's questions.
 #include "model/main_model.h"
 
 #include <string>
 
+#include "exchange/com_numbers.h"
 #include "params/signal_boxes.h"
 #include "version/program_version.h"
 
@@ -17,9 +18,37 @@ constexpr const char* kMarks[] = {"bst_warnung",  "pgood_warnung", "fus0_warnung
 
 }  // namespace
 
+class MainModel::EngineQuestions final : public exchange::RoadClient {
+public:
+    explicit EngineQuestions(MainModel& model) : model_(model) {}
+    bool tryBegins(exchange::Road road) override { return model_.tryBegins(road); }
+    std::string portForTry() override { return model_.selectedDevice(); }
+    bool openFailed(const exchange::OpenResult& result) override
+    {
+        // The try goes on as one without answer.
+        model_.openFailed(result);
+        return true;
+    }
+    exchange::NextStep identified(const Identification& id, exchange::Road road) override
+    {
+        return model_.identified(id, road);
+    }
+    bool readoutReceived(const Bytes& reply) override { return model_.readoutReceived(reply); }
+    void writeAnswered(const Bytes& /*reply*/, bool acknowledged) override
+    {
+        model_.writeAnswered(acknowledged);
+    }
+    void communicationFailing() override { model_.communicationFailing(); }
+
+private:
+    MainModel& model_;
+};
+
 MainModel::MainModel(exchange::Transport& transport, const exchange::Clock& clock,
                      Environment environment)
-    : environment_(std::move(environment)), engine_(transport, clock, *this)
+    : environment_(std::move(environment)),
+      questions_(std::make_unique<EngineQuestions>(*this)),
+      engine_(transport, clock, *questions_)
 {
     // The controls as the window design creates them, where they differ
     // from a plain shown and enabled control without text.
@@ -53,6 +82,10 @@ MainModel::MainModel(exchange::Transport& transport, const exchange::Clock& cloc
     controls_.edit("uout_text").colour = TextColour::Grey;
     for (const SignalBox& box : kSignalBoxes)
         controls_.edit(box.name);
+    ControlState& comport = controls_.edit("comport");
+    for (int n = kFirstComNumber; n <= kLastComNumber; ++n)
+        comport.items.push_back("COM" + std::to_string(n));
+    comport.selected = 0;
     setTimer("Timer2", true, 1);
     setTimer("Timer3", false, 5000);
 }
@@ -96,30 +129,24 @@ ConfigSnapshot MainModel::snapshot() const
 
 std::string MainModel::versionLine() { return "Version " + std::string(kProgramVersion); }
 
-// ---- One handler at a time ----
+// ---- The selected port ----
 
-void MainModel::whenIdle(std::function<void()> handler)
+void MainModel::selectPort(int index)
 {
-    if (running_ > 0) {
-        handler();
-        return;
-    }
-    if (busy() || !queued_.empty()) {
-        queued_.push_back(std::move(handler));
-        return;
-    }
-    const Running running(running_);
-    handler();
+    ControlState& comport = controls_.edit("comport");
+    comport.selected = index >= 0 && index < int(comport.items.size()) ? index : -1;
 }
 
-void MainModel::runQueued()
+std::string MainModel::selectedDevice()
 {
-    while (!busy() && !queued_.empty()) {
-        const std::function<void()> handler = std::move(queued_.front());
-        queued_.pop_front();
-        const Running running(running_);
-        handler();
+    // Afresh at every opening; without a selection the last port is kept.
+    const int index = control("comport").selected;
+    if (index >= 0) {
+        const int comNumber = index + kFirstComNumber;
+        state_.port_name = environment_.ports ? environment_.ports->deviceOf(comNumber)
+                                              : "COM" + std::to_string(comNumber);
     }
+    return state_.port_name;
 }
 
 // ---- Start-up and timers ----
@@ -136,36 +163,28 @@ void MainModel::Timer1Timer()
 {
     // One try of the road last started; the engine counts the ticks and
     // reports failing communication after the last.
-    whenIdle([this] { engine_.tick(); });
+    engine_.tick();
 }
 
 void MainModel::Timer2Timer()
 {
-    whenIdle([this] {
-        state_.voltage_system = 400;
-        state_.config_present = 0;
-        setTimer("Timer2", false, timer2_.intervalMs);
-    });
+    state_.voltage_system = 400;
+    state_.config_present = 0;
+    setTimer("Timer2", false, timer2_.intervalMs);
 }
 
 void MainModel::Timer3Timer()
 {
     // The success of a read-out or a write has been shown for five seconds.
-    whenIdle([this] {
-        setShown("Label9", false);
-        setLabel("Label9", "");
-        setLabel("sw", "");
-        setTimer("Timer3", false, timer3_.intervalMs);
-    });
+    setShown("Label9", false);
+    setLabel("Label9", "");
+    setLabel("sw", "");
+    setTimer("Timer3", false, timer3_.intervalMs);
 }
 
 // ---- Status line and control writes ----
 
-void MainModel::abandonExchanges()
-{
-    queued_.clear();
-    engine_.abandon();
-}
+void MainModel::abandonExchanges() { engine_.abandon(); }
 
 void MainModel::showStatus(const BilingualText& message, TextColour colour)
 {

@@ -18,51 +18,42 @@ using exchange::Road;
 
 void MainModel::laden()
 {
-    whenIdle([this] {
-        state_.load_mode = 1;
-        for (const char* field : {"bst", "pgood", "uab", "umin", "umax"})
-            setText(field, "");
-        hideAllWarningMarks();
-        // A pending clear must not hit the new exchange's messages.
-        setTimer("Timer3", false, 5000);
-        setLabel("modell", "");
-        setLabel("sw", "");
-        engine_.start(Road::Load);
-    });
+    state_.load_mode = 1;
+    for (const char* field : {"bst", "pgood", "uab", "umin", "umax"})
+        setText(field, "");
+    hideAllWarningMarks();
+    // A pending clear must not hit the new exchange's messages.
+    setTimer("Timer3", false, 5000);
+    setLabel("modell", "");
+    setLabel("sw", "");
+    engine_.start(Road::Load);
 }
 
 void MainModel::senden()
 {
-    whenIdle([this] {
-        state_.load_mode = 0;
-        setTimer("Timer3", false, 5000);
-        engine_.start(Road::Send);
-    });
+    state_.load_mode = 0;
+    setTimer("Timer3", false, 5000);
+    engine_.start(Road::Send);
 }
 
 void MainModel::sendestring()
 {
-    whenIdle([this] {
-        engine_.sendUnanswered(textTestMessage(utf8ToLatin1(control("fehler4").text)));
-    });
+    engine_.sendUnanswered(textTestMessage(utf8ToLatin1(control("fehler4").text)));
 }
 
 void MainModel::sendefehler()
 {
-    whenIdle([this] {
-        const ByteTestMessage message = byteTestMessage(utf8ToLatin1(control("fehler1").text),
-                                                        utf8ToLatin1(control("fehler3").text));
-        setLabel("fehler2", message.echo);
-        setShown("fehler2", true);
-        engine_.sendUnanswered(message.bytes);
-    });
+    const ByteTestMessage message = byteTestMessage(utf8ToLatin1(control("fehler1").text),
+                                                    utf8ToLatin1(control("fehler3").text));
+    setLabel("fehler2", message.echo);
+    setShown("fehler2", true);
+    engine_.sendUnanswered(message.bytes);
 }
 
 // ---- The identification exchange (sende_ff) ----
 
 bool MainModel::tryBegins(Road road)
 {
-    const Running running(running_);
     setLabel("Label9", "");
     setColour("Label9", TextColour::WindowText);
     setShown("Label9", false);
@@ -78,27 +69,15 @@ bool MainModel::tryBegins(Road road)
     return true;
 }
 
-std::string MainModel::portForTry()
+void MainModel::openFailed(const exchange::OpenResult& result)
 {
-    // Afresh at every try; without a selection the last port is kept.
-    if (environment_.selectedPort) {
-        if (const std::optional<std::string> port = environment_.selectedPort())
-            state_.port_name = *port;
-    }
-    return state_.port_name;
-}
-
-bool MainModel::openFailed(const exchange::OpenResult& result)
-{
-    // The try goes on as one without answer; the last try's trouble, if
-    // the cycle ends on it, is what the status line names.
+    // The last try's trouble, if the cycle ends on it, is what the status
+    // line names.
     openTrouble_ = result;
-    return true;
 }
 
 NextStep MainModel::identified(const Identification& id, Road road)
 {
-    const Running running(running_);
     const bool loading = road != Road::Send;
     const session::IdentificationEffect effect = session::identificationEffect(
         id, state_.voltage_system, state_.config_present == 1, loading);
@@ -186,7 +165,6 @@ void MainModel::showDesignation(const session::IdentificationEffect& effect)
 
 bool MainModel::readoutReceived(const Bytes& reply)
 {
-    const Running running(running_);
     setLabel("b1", std::to_string(reply.size()));
     if (!isReadoutReply(reply)) {
         setLabel("Label9", "");
@@ -263,9 +241,8 @@ Bytes MainModel::sende_daten()
     return Bytes(message.begin(), message.end());
 }
 
-void MainModel::writeAnswered(const Bytes& /*reply*/, bool acknowledged)
+void MainModel::writeAnswered(bool acknowledged)
 {
-    const Running running(running_);
     if (!acknowledged)
         return;  // the retry cycle repeats the Send
     showStatus(kTransmissionSuccessful, TextColour::Black);
@@ -274,7 +251,6 @@ void MainModel::writeAnswered(const Bytes& /*reply*/, bool acknowledged)
 
 void MainModel::communicationFailing()
 {
-    const Running running(running_);
     setTimer("Timer3", false, timer3_.intervalMs);
     // A port that could not be opened is no silent supply: the status line
     // names the device, the cause and its fix. The cause goes on a line

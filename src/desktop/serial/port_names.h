@@ -12,10 +12,9 @@
 #include <string>
 #include <vector>
 
-namespace ro400 {
+#include "exchange/com_numbers.h"
 
-inline constexpr int kFirstComNumber = 1;
-inline constexpr int kLastComNumber = 20;
+namespace ro400 {
 
 // The COMn=DEVICE mappings given on the command line.
 class PortMap {
