@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "about/maker_identity.h"
+#include "texts/maker_identity.h"
 #include "model/explanation_texts.h"
 #include "model/instructions_texts.h"
 #include "model/language_texts.h"
@@ -153,27 +153,31 @@ EMSCRIPTEN_BINDINGS(ro400_page)
     emscripten::function("typingLimits", &typingLimits);
     emscripten::function("trackBarRange", &trackBarRange);
     emscripten::class_<PageMainWindow>("MainWindow")
-        .constructor<val, val, std::string>()
-        .function("handle", &PageMainWindow::handle)
+        .constructor<val, std::string>()
+        .class_function("clickControls", &PageMainWindow::clickControls)
+        .function("create", &PageMainWindow::create)
+        .function("event", &PageMainWindow::event)
         .function("setText", &PageMainWindow::setText)
         .function("setTick", &PageMainWindow::setTick)
         .function("selectFus", &PageMainWindow::selectFus)
         .function("setTrackBar", &PageMainWindow::setTrackBar)
-        .function("runQueued", &PageMainWindow::runQueued)
+        .function("selectPort", &PageMainWindow::selectPort)
         .function("save", &PageMainWindow::save)
         .function("saveBytes", &PageMainWindow::saveBytes)
         .function("openFile", &PageMainWindow::openFile)
         .function("takeChanges", &PageMainWindow::takeChanges)
+        .function("timerOrders", &PageMainWindow::timerOrders)
         .function("allControls", &PageMainWindow::allControls)
-        .function("timer", &PageMainWindow::timer)
         .function("busy", &PageMainWindow::busy)
-        .function("hasQueued", &PageMainWindow::hasQueued)
+        .function("idle", &PageMainWindow::idle)
         .function("english", &PageMainWindow::english)
         .function("retryCycleActive", &PageMainWindow::retryCycleActive)
         .function("retryCount", &PageMainWindow::retryCount)
         .function("received", &PageMainWindow::received)
         .function("wakeIn", &PageMainWindow::wakeIn)
         .function("wake", &PageMainWindow::wake)
+        .function("portWanted", &PageMainWindow::portWanted)
+        .function("portReady", &PageMainWindow::portReady)
         .function("placeSimulatedSupply", &PageMainWindow::placeSimulatedSupply)
         .function("supplyRequests", &PageMainWindow::supplyRequests);
     emscripten::class_<PageInstructions>("Instructions")

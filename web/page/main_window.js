@@ -1,36 +1,27 @@
-// The main window's controls forward the user's events to the model by the
-// window design's handler names: buttons and flags click, fields send their
-// typed text, tick boxes their tick, the over-current list its choice, the
-// track bar its position. How much a field takes by typing is the core's
-// table.
+// The main window's controls forward the user's events to the core's loop
+// by the controls' names: buttons and flags click (the core knows which of
+// them run a handler), fields send their typed text, tick boxes their
+// tick, the lists their choice, the track bar its position. How much a
+// field takes by typing is the core's table.
 import { core } from './core.js';
 import { elementOf } from './model_view.js';
 
-const BUTTONS = {
-  Button1: 'laden',
-  BTNexit: 'senden',
-  ZELKO: 'ladezelko',
-  Button2: 'sendefehler',
-  Button3: 'sendestring',
-};
-// The handlers that open the port for a try.
-const ON_THE_LINE = new Set(['laden', 'senden', 'sendefehler', 'sendestring']);
 const FIELDS = ['bst', 'pgood', 'uab', 'umin', 'umax', 'fehler1', 'fehler3', 'fehler4'];
 
 export function wireMainWindow(driver) {
   const { model } = driver;
-  for (const [button, handler] of Object.entries(BUTTONS))
-    elementOf(button).addEventListener('click', () => driver.handle(handler, ON_THE_LINE.has(handler)));
-
-  for (const [flag, handler] of [['deutsch', 'deutschClick'], ['englisch', 'englischClick']]) {
-    const element = elementOf(flag);
-    element.addEventListener('click', () => driver.handle(handler));
-    element.addEventListener('keydown', (e) => {
-      if (e.key === ' ' || e.key === 'Enter') {
-        e.preventDefault();
-        driver.handle(handler);
-      }
-    });
+  for (const name of core.MainWindow.clickControls()) {
+    const element = elementOf(name);
+    element.addEventListener('click', () => driver.event(name));
+    // The flag pictures take the keys a button takes.
+    if (element.tagName !== 'BUTTON') {
+      element.addEventListener('keydown', (e) => {
+        if (e.key === ' ' || e.key === 'Enter') {
+          e.preventDefault();
+          driver.event(name);
+        }
+      });
+    }
   }
 
   const limits = core.typingLimits();
@@ -50,10 +41,6 @@ export function wireMainWindow(driver) {
   fus.addEventListener('change', () => driver.forward(() => model.selectFus(fus.selectedIndex)));
   const track = elementOf('TrackBar1');
   track.addEventListener('input', () => driver.forward(() => model.setTrackBar(Number(track.value))));
-}
-
-// The COM number chosen in `comport` (1 to 20), 0 while none is.
-export function selectedComNumber() {
-  const index = elementOf('comport').selectedIndex;
-  return index >= 0 ? index + 1 : 0;
+  const comport = elementOf('comport');
+  comport.addEventListener('change', () => driver.forward(() => model.selectPort(comport.selectedIndex)));
 }

@@ -1,16 +1,14 @@
-// The line the main window's model opens, as the core sees it from the
-// page: the COM number chosen in `comport` leads to a USB adapter (a Web
-// Serial port) or to the simulated supply, which the core runs itself. For
-// an adapter the driver opens the port before a try (prepare) and shuts it
-// after; the core's open() then only learns whether it is open.
+// The Web Serial ports the main window's exchanges run on, as the core
+// sees them from the page: the driver opens the port of the COM number the
+// core's loop asks for before a try and shuts it after; the core's open()
+// then only learns whether that port is open. The simulated supply the
+// core runs itself.
 import { WebSerialLine } from './web_serial_line.js';
 
 export class PortLines {
-  // portOn(n): the ports bar's entry for COM n; selectedNumber(): the COM
-  // number chosen in `comport`, or 0.
-  constructor(portOn, selectedNumber) {
+  // portOn(n): the ports bar's entry for COM n.
+  constructor(portOn) {
     this.portOn = portOn;
-    this.selectedNumber = selectedNumber;
     this.lines = new Map(); // Web Serial port -> WebSerialLine
     this.current = null;
     this.currentName = '';
@@ -26,21 +24,13 @@ export class PortLines {
     return this.lines.get(port);
   }
 
-  adapterChosen() {
-    const entry = this.portOn(this.selectedNumber());
-    return entry?.kind === 'usb' ? entry.port : null;
-  }
-
-  // A try would go to an adapter whose port is not open yet.
-  wantsOpening() {
-    return this.adapterChosen() !== null && !this.current?.isOpen;
-  }
-
-  async prepare() {
-    const port = this.adapterChosen();
-    if (!port || this.current?.isOpen) return;
-    this.current = this.lineFor(port);
-    this.currentName = `COM${this.selectedNumber()}`;
+  // Opens the adapter on COM `number` for the next try; a number without
+  // an adapter has nothing to open.
+  async openAhead(number) {
+    const entry = this.portOn(number);
+    if (entry?.kind !== 'usb' || this.current?.isOpen) return;
+    this.current = this.lineFor(entry.port);
+    this.currentName = `COM${number}`;
     await this.current.open();
   }
 
