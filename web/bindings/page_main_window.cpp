@@ -16,6 +16,10 @@ namespace ro400::page {
 
 namespace {
 
+// The simulated supply's name in the numbering; the page names its
+// adapters otherwise.
+const std::string kSimulated = "simulated";
+
 const char* tickName(Tick tick)
 {
     switch (tick) {
@@ -169,10 +173,12 @@ bool PageMainWindow::placeSimulatedSupply(const std::string& port, int flags, co
     if (!kind)
         return false;
     const int comNumber = port.size() > 3 ? std::atoi(port.c_str() + 3) : 0;
+    numbering_.remove(kSimulated);
     if (comNumber <= 0) {
         loop_.line().placeSimulated(0, nullptr);
         return true;
     }
+    numbering_.place(comNumber, kSimulated);
     sim::SupplyModel model{.flags = static_cast<std::uint8_t>(flags)};
     // As ro400-sim: adjustable supplies report their output voltage.
     model.outputVoltageBytes = model.adjustable();
@@ -181,6 +187,29 @@ bool PageMainWindow::placeSimulatedSupply(const std::string& port, int flags, co
         comNumber, std::make_unique<sim::InProcessTransport>(
                        sim::SimulatedSupply(model), clock_, sim::FaultPlan{.fault = *kind}, true));
     return true;
+}
+
+val PageMainWindow::portOn(int comNumber) const
+{
+    const std::string& id = numbering_.portOn(comNumber);
+    if (id.empty())
+        return val::null();
+    val o = val::object();
+    if (id == kSimulated) {
+        o.set("kind", std::string("simulated"));
+    } else {
+        o.set("kind", std::string("usb"));
+        o.set("id", id);
+    }
+    return o;
+}
+
+val PageMainWindow::comNames()
+{
+    val names = val::array();
+    for (const std::string& name : ports::comNames())
+        names.call<void>("push", name);
+    return names;
 }
 
 val PageMainWindow::supplyRequests() const

@@ -13,6 +13,7 @@
 #include "exchange/clock.h"
 #include "frontend/front_end_loop.h"
 #include "js_line.h"
+#include "ports/com_numbering.h"
 
 namespace ro400::page {
 
@@ -66,9 +67,20 @@ public:
     int portWanted() const { return loop_.portWanted(); }
     void portReady() { loop_.portReady(); }
     // Puts a fresh simulated supply of this model (identification flags)
-    // with this line fault on `port` ("COM1"); an empty port takes it away.
-    // false when the fault has no such name.
+    // with this line fault on `port` ("COM1"), where it takes the number
+    // from an adapter; an empty port takes it away. false when the fault
+    // has no such name.
     bool placeSimulatedSupply(const std::string& port, int flags, const std::string& fault);
+
+    // ---- The COM numbers of the adapters the user granted ----
+    // An adapter (by the page's name for it) gets the lowest free number
+    // unless it has one; its number, 0 when none is free.
+    int addAdapter(const std::string& id) { return numbering_.add(id); }
+    void removeAdapter(const std::string& id) { numbering_.remove(id); }
+    // What COMn leads to: {kind: "usb", id} or {kind: "simulated"}; null.
+    emscripten::val portOn(int comNumber) const;
+    // "COM1" to "COM20".
+    static emscripten::val comNames();
     // What the simulated supply received: [{kind, bytes: [..]}, ...].
     emscripten::val supplyRequests() const;
 
@@ -80,6 +92,7 @@ private:
     exchange::SteadyClock clock_;
     JsLine jsLine_;
     frontend::FrontEndLoop loop_;
+    ports::ComNumbering numbering_;
 };
 
 }  // namespace ro400::page

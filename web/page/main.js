@@ -50,6 +50,7 @@ document.getElementById('lcd').inert = false;
 
 const simulated = /^COM(\d+)$/i.exec(new URLSearchParams(location.search).get('simulated') ?? '');
 await setUpPortsBar({
+  model,
   simulatedOn: simulated ? Number(simulated[1]) : 0,
   onSimulatorChange: ({ port, flags, fault }) => model.placeSimulatedSupply(port, flags, fault),
 });

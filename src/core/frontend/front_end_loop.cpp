@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "controls/handlers.h"
-#include "exchange/com_numbers.h"
+#include "ports/com_numbers.h"
 
 namespace ro400::frontend {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "exchange/com_numbers.h"
+#include "ports/com_numbering.h"
 #include "params/signal_boxes.h"
 #include "version/program_version.h"
 
@@ -83,8 +83,7 @@ MainModel::MainModel(exchange::Transport& transport, const exchange::Clock& cloc
     for (const SignalBox& box : kSignalBoxes)
         controls_.edit(box.name);
     ControlState& comport = controls_.edit("comport");
-    for (int n = kFirstComNumber; n <= kLastComNumber; ++n)
-        comport.items.push_back("COM" + std::to_string(n));
+    comport.items = ports::comNames();
     comport.selected = 0;
     setTimer("Timer2", true, 1);
     setTimer("Timer3", false, 5000);
