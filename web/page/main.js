@@ -8,11 +8,9 @@ import { core } from './core.js';
 import { setUpFiles } from './files.js';
 import { setUpInstructions } from './instructions.js';
 import { followLanguage } from './language.js';
-import { wireMainWindow } from './main_window.js';
 import { setUpMenu } from './menu.js';
-import { ModelDriver } from './model_driver.js';
-import { showControl } from './model_view.js';
-import { PortLines } from './port_lines.js';
+import { ModelDriver, PortLines } from './model_driver.js';
+import { showControl, wireMainWindow } from './model_view.js';
 import { portOn, setUpPortsBar } from './ports.js';
 import { setUpWindows, showWindow } from './windows.js';
 
@@ -34,7 +32,7 @@ for (const s of model.allControls()) showControl(s);
 driver.showChanges(); // the start-up tick's timer
 followLanguage(model.english());
 setUpInstructions(model);
-wireMainWindow(driver);
+wireMainWindow(core, driver);
 
 const files = setUpFiles(driver, () => document.querySelector('#lcd .title').textContent);
 setUpMenu({

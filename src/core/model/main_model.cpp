@@ -1,5 +1,4 @@
-// Construction, start-up, the timers, the status line, the selected port
-// and the adapter that answers the exchange engine's questions.
+// Construction, start-up, the timers and the status line.
 #include "model/main_model.h"
 
 #include <string>
@@ -18,36 +17,10 @@ constexpr const char* kMarks[] = {"bst_warnung",  "pgood_warnung", "fus0_warnung
 
 }  // namespace
 
-class MainModel::EngineQuestions final : public exchange::RoadClient {
-public:
-    explicit EngineQuestions(MainModel& model) : model_(model) {}
-    bool tryBegins(exchange::Road road) override { return model_.tryBegins(road); }
-    std::string portForTry() override { return model_.selectedDevice(); }
-    bool openFailed(const exchange::OpenResult& result) override
-    {
-        // The try goes on as one without answer.
-        model_.openFailed(result);
-        return true;
-    }
-    exchange::NextStep identified(const Identification& id, exchange::Road road) override
-    {
-        return model_.identified(id, road);
-    }
-    bool readoutReceived(const Bytes& reply) override { return model_.readoutReceived(reply); }
-    void writeAnswered(const Bytes& /*reply*/, bool acknowledged) override
-    {
-        model_.writeAnswered(acknowledged);
-    }
-    void communicationFailing() override { model_.communicationFailing(); }
-
-private:
-    MainModel& model_;
-};
-
 MainModel::MainModel(exchange::Transport& transport, const exchange::Clock& clock,
                      Environment environment)
     : environment_(std::move(environment)),
-      questions_(std::make_unique<EngineQuestions>(*this)),
+      questions_(questionsFor(*this)),
       engine_(transport, clock, *questions_)
 {
     // The controls as the window design creates them, where they differ
@@ -127,26 +100,6 @@ ConfigSnapshot MainModel::snapshot() const
 }
 
 std::string MainModel::versionLine() { return "Version " + std::string(kProgramVersion); }
-
-// ---- The selected port ----
-
-void MainModel::selectPort(int index)
-{
-    ControlState& comport = controls_.edit("comport");
-    comport.selected = index >= 0 && index < int(comport.items.size()) ? index : -1;
-}
-
-std::string MainModel::selectedDevice()
-{
-    // Afresh at every opening; without a selection the last port is kept.
-    const int index = control("comport").selected;
-    if (index >= 0) {
-        const int comNumber = index + kFirstComNumber;
-        state_.port_name = environment_.ports ? environment_.ports->deviceOf(comNumber)
-                                              : "COM" + std::to_string(comNumber);
-    }
-    return state_.port_name;
-}
 
 // ---- Start-up and timers ----
 

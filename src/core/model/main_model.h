@@ -59,7 +59,6 @@ public:
     std::vector<std::string> takeChanges() { return controls_.takeChanges(); }
     std::vector<std::string> controlNames() const { return controls_.names(); }
     RunTimeView runTimeView() const;
-    const RunTimeState& runTime() const { return state_; }
     // The configuration as the controls hold it now.
     ConfigSnapshot snapshot() const;
     SelectedLanguage& language() { return language_; }
@@ -137,6 +136,7 @@ private:
     // The exchange engine's questions, answered by the model's handlers.
     class EngineQuestions;
     friend class EngineQuestions;
+    static std::unique_ptr<exchange::RoadClient> questionsFor(MainModel& model);
 
     bool tryBegins(exchange::Road road);
     void openFailed(const exchange::OpenResult& result);
@@ -188,7 +188,7 @@ private:
     TimerState timer3_{false, 5000};
     // Why the port did not open on the try now ending; none when it opened.
     std::optional<exchange::OpenResult> openTrouble_;
-    std::unique_ptr<EngineQuestions> questions_;
+    std::unique_ptr<exchange::RoadClient> questions_;  // an EngineQuestions
     exchange::ExchangeEngine engine_;
 };
 

@@ -1,6 +1,7 @@
 // Load, Send and the test messages: what the window does before an
-// exchange, and its answers to the exchange engine's questions on the way
-// (the engine does the talking, the retry cycle and the port).
+// exchange, the port it opens, and its answers to the exchange engine's
+// questions on the way (the engine does the talking, the retry cycle and
+// the port).
 #include "device/readout.h"
 #include "device/test_messages.h"
 #include "device/write_message.h"
@@ -8,6 +9,7 @@
 #include "model/main_model.h"
 #include "model/status_texts.h"
 #include "model/text_bytes.h"
+#include "ports/com_numbers.h"
 #include "texts/port_trouble_texts.h"
 #include "session/readout_snapshot.h"
 
@@ -15,6 +17,60 @@ namespace ro400 {
 
 using exchange::NextStep;
 using exchange::Road;
+
+// The engine's questions go to the handlers below.
+class MainModel::EngineQuestions final : public exchange::RoadClient {
+public:
+    explicit EngineQuestions(MainModel& model) : model_(model) {}
+    bool tryBegins(exchange::Road road) override { return model_.tryBegins(road); }
+    std::string portForTry() override { return model_.selectedDevice(); }
+    bool openFailed(const exchange::OpenResult& result) override
+    {
+        // The try goes on as one without answer.
+        model_.openFailed(result);
+        return true;
+    }
+    exchange::NextStep identified(const Identification& id, exchange::Road road) override
+    {
+        return model_.identified(id, road);
+    }
+    bool readoutReceived(const Bytes& reply) override { return model_.readoutReceived(reply); }
+    void writeAnswered(const Bytes& /*reply*/, bool acknowledged) override
+    {
+        model_.writeAnswered(acknowledged);
+    }
+    void communicationFailing() override { model_.communicationFailing(); }
+
+private:
+    MainModel& model_;
+};
+
+std::unique_ptr<exchange::RoadClient> MainModel::questionsFor(MainModel& model)
+{
+    return std::make_unique<EngineQuestions>(model);
+}
+
+// ---- The selected port ----
+
+void MainModel::selectPort(int index)
+{
+    ControlState& comport = controls_.edit("comport");
+    comport.selected = index >= 0 && index < int(comport.items.size()) ? index : -1;
+}
+
+std::string MainModel::selectedDevice()
+{
+    // Afresh at every opening; without a selection the last port is kept.
+    const int index = control("comport").selected;
+    if (index >= 0) {
+        const int comNumber = index + kFirstComNumber;
+        state_.port_name = environment_.ports ? environment_.ports->deviceOf(comNumber)
+                                              : "COM" + std::to_string(comNumber);
+    }
+    return state_.port_name;
+}
+
+// ---- Load, Send, the test messages ----
 
 void MainModel::laden()
 {

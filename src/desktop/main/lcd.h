@@ -7,9 +7,9 @@
 // serial line (eventloop/engine_driver.h), so it repaints meanwhile; a
 // click made during an exchange is held by the loop and runs after it.
 //
-// One file per job: lcd.cpp (construction, wiring, menu), lcd_show.cpp
-// (the model's state in the controls and timers), lcd_exchange.cpp (events
-// to the loop), lcd_file.cpp (dialogs and disk), lcd_link.cpp (port
+// One file per job: lcd.cpp (construction, menu), lcd_events.cpp (the
+// controls' events to the loop), lcd_show.cpp (the model's state in the
+// controls and timers), lcd_file.cpp (dialogs and disk), lcd_link.cpp (port
 // numbers and the diagnostic link calls), lcd_language.cpp (screen-reader
 // names and Qt's own texts after a switch).
 
