@@ -223,10 +223,12 @@ TEST(HandlerTable, RunsEveryHandlerByNameAndRefusesOthers)
 {
     LoopFixture f;
     for (const controls::Handler& h : controls::mainWindowHandlers()) {
-        EXPECT_TRUE(h.run) << h.name;
         EXPECT_EQ(controls::handlerNamed(h.name), &h);
+        EXPECT_EQ(f.loop.handle(h.name), h.run != nullptr) << h.name;
+        f.finish();
     }
     EXPECT_FALSE(f.loop.handle("nichts"));
+    EXPECT_FALSE(f.loop.event("speicher_datei"));  // the front end's own dialog
     EXPECT_FALSE(f.loop.event("Label9"));
     EXPECT_EQ(controls::handlerOfControl("BTNexit")->name, "senden");
     EXPECT_TRUE(controls::handlerOfControl("Timer1")->usesLine);

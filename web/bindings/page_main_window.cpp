@@ -136,7 +136,7 @@ val PageMainWindow::clickControls()
 {
     val names = val::array();
     for (const controls::Handler& h : controls::mainWindowHandlers())
-        if (h.event == controls::Event::Click)
+        if (h.event == controls::Event::Click && h.run)
             names.call<void>("push", std::string(h.control));
     return names;
 }

@@ -30,6 +30,12 @@ const std::array kHandlers{
     Handler{"check_umax", "umax", Event::Change, kOffLine, &MainModel::check_umax},
     Handler{"fusChange", "fus", Event::Change, kOffLine, &MainModel::fusChange},
     Handler{"TrackBar1Change", "TrackBar1", Event::Change, kOffLine, &MainModel::TrackBar1Change},
+    // The menu's commands: the front end's dialogs and windows.
+    Handler{"open", "oeffne_datei", Event::Click, kOffLine, nullptr},
+    Handler{"save", "speicher_datei", Event::Click, kOffLine, nullptr},
+    Handler{"Beenden1Click", "Beenden1", Event::Click, kOffLine, nullptr},
+    Handler{"Bedienung1Click", "Bedienung1", Event::Click, kOffLine, nullptr},
+    Handler{"Info1Click", "Info1", Event::Click, kOffLine, nullptr},
 };
 
 }  // namespace

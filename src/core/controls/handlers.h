@@ -25,10 +25,12 @@ struct Handler {
     std::string_view control;  // "Button1"; the window's own name for FormCreate
     Event event;
     bool usesLine;
+    // The model's handler; none for the menu's commands that a front end
+    // carries out itself (its file dialogs, its other windows, its end).
     void (MainModel::*run)();
 };
 
-// Every handler of the main window's model.
+// Every handler of the main window.
 std::span<const Handler> mainWindowHandlers();
 // The handler of this name, or of this control's click or tick; none when
 // the window has no such.

@@ -20,7 +20,7 @@ FrontEndLoop::FrontEndLoop(const exchange::Clock& clock, Setup setup)
 bool FrontEndLoop::handle(std::string_view name)
 {
     const controls::Handler* handler = controls::handlerNamed(name);
-    if (!handler)
+    if (!handler || !handler->run)
         return false;
     submit([this, run = handler->run] { (model_.*run)(); }, handler->usesLine);
     return true;

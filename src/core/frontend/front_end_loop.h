@@ -56,7 +56,8 @@ public:
     const ComLine& line() const { return line_; }
 
     // ---- Events ----
-    // A handler by its design name; false for a name the window has not.
+    // A handler of the model by its design name; false for a name the
+    // model has not (the menu's commands are the front end's own).
     bool handle(std::string_view handler);
     // The click of a control or the tick of a timer, by its name; false
     // for a control that runs no handler.

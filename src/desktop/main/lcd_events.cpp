@@ -36,7 +36,7 @@ void Tlcd::wireControls()
     // The model's handlers by their controls: the clicks of buttons and
     // flags, the ticks of the timers.
     for (const controls::Handler& handler : controls::mainWindowHandlers()) {
-        if (handler.event != controls::Event::Click && handler.event != controls::Event::Tick)
+        if (!handler.run || (handler.event != controls::Event::Click && handler.event != controls::Event::Tick))
             continue;
         const QString name = QString::fromLatin1(handler.control.data(), qsizetype(handler.control.size()));
         QObject* control = controls_.value(name);
