@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "about/maker_identity.h"
+#include "texts/maker_identity.h"
 #include "model/explanation_texts.h"
 #include "model/instructions_texts.h"
 #include "model/language_texts.h"

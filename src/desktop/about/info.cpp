@@ -5,7 +5,7 @@
 #include <QUrl>
 
 #include "about/about_accessible_texts.h"
-#include "about/maker_identity.h"
+#include "texts/maker_identity.h"
 #include "widgets/accessible_names.h"
 #include "widgets/picture_on_show.h"
 #include "widgets/pictures.h"
