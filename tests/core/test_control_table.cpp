@@ -44,16 +44,24 @@ TEST_P(ControlLaidOut, AsItsWindowsLayoutHasIt)
 INSTANTIATE_TEST_SUITE_P(
     Controls, ControlLaidOut,
     ::testing::Values(
-        LaidOut{"load button first in tab order", Window::lcd, "Button1", "QPushButton",
-                {264, 198, 209, 33}, 0},
+        LaidOut{"load button first in tab order",
+                Window::lcd,
+                "Button1",
+                "QPushButton",
+                {264, 198, 209, 33},
+                0},
         LaidOut{"track bar last", Window::lcd, "TrackBar1", "TrackBar", {264, 614, 217, 30}, 39},
         LaidOut{"menu entry without place", Window::lcd, "oeffne_datei", "QAction", {}, -1},
-        LaidOut{"below the client area", Window::lcd, "fehler4", "QLineEdit", {664, 774, 97, 22},
+        LaidOut{
+            "below the client area", Window::lcd, "fehler4", "QLineEdit", {664, 774, 97, 22}, -1},
+        LaidOut{"copy without tab stops",
+                Window::anleitung,
+                "fus_a",
+                "QComboBox",
+                {24, 336, 201, 25},
                 -1},
-        LaidOut{"copy without tab stops", Window::anleitung, "fus_a", "QComboBox",
-                {24, 336, 201, 25}, -1},
-        LaidOut{"about window's OK", Window::Info, "Button1", "QPushButton", {640, 184, 75, 25},
-                -1}),
+        LaidOut{
+            "about window's OK", Window::Info, "Button1", "QPushButton", {640, 184, 75, 25}, -1}),
     ro400::testing::CaseName{});
 
 TEST(ControlTable, TabOrderFollowsTheLayoutsTabStops)
@@ -102,8 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
         Announced{"field by its own window's caption", Window::anleitung, "umin",
                   "minimale Eingangsspannung [V]", "Min. input voltage threshold [V]"},
         Announced{"flag in its own language", Window::lcd, "englisch", "English", "English"},
-        Announced{"flag's description", Window::lcd, "deutsch",
-                  "Oberfläche auf Deutsch umschalten", "Switch the interface to German", true},
+        Announced{"flag's description", Window::lcd, "deutsch", "Oberfläche auf Deutsch umschalten",
+                  "Switch the interface to German", true},
         Announced{"main field by its German hint", Window::lcd, "uab",
                   "nach wievielen Sekunden schaltet der RO400 vom Konstantstrom Modus in den "
                   "Hickup Modus",
@@ -147,8 +155,8 @@ TEST(ModelControls, RefuseNamesTheirWindowLacks)
 TEST(ControlTable, HoldsEveryNameTheTextTablesUse)
 {
     std::vector<std::pair<Window, std::string_view>> used;
-    for (const auto& table : {std::span<const ControlText>(kMainCaptions),
-                              std::span<const ControlText>(kPortCaptions)})
+    for (const auto& table :
+         {std::span<const ControlText>(kMainCaptions), std::span<const ControlText>(kPortCaptions)})
         for (const ControlText& t : table)
             used.emplace_back(Window::lcd, t.control);
     for (const TypingLimit& limit : kTypingLimits)

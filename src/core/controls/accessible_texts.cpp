@@ -36,17 +36,17 @@ constexpr std::array<MatrixRow, kMatrixRows> panelMatrix(
 
 // The warning marks by what they warn of; the same in both panels.
 constexpr std::array<ControlText, 6> kWarningMarkNames{{
-    {"bst_warnung", {"Betriebsstundensignalgeber: ungültiger Wert",
-                     "Maintenance interval: invalid value"}},
-    {"pgood_warnung", {"Power Good Schwellwert: ungültiger Wert",
-                       "Power good threshold: invalid value"}},
+    {"bst_warnung",
+     {"Betriebsstundensignalgeber: ungültiger Wert", "Maintenance interval: invalid value"}},
+    {"pgood_warnung",
+     {"Power Good Schwellwert: ungültiger Wert", "Power good threshold: invalid value"}},
     {"fus0_warnung", {"Überstromverhalten: keine Auswahl", "Over-current mode: nothing selected"}},
-    {"fus_warnung", {"Überstromabschaltzeit: ungültiger Wert",
-                     "Over-current switch off time: invalid value"}},
-    {"umin_warnung", {"Minimale Eingangsspannung: ungültiger Wert",
-                      "Min. input voltage threshold: invalid value"}},
-    {"umax_warnung", {"Maximale Eingangsspannung: ungültiger Wert",
-                      "Max. input voltage threshold: invalid value"}},
+    {"fus_warnung",
+     {"Überstromabschaltzeit: ungültiger Wert", "Over-current switch off time: invalid value"}},
+    {"umin_warnung",
+     {"Minimale Eingangsspannung: ungültiger Wert", "Min. input voltage threshold: invalid value"}},
+    {"umax_warnung",
+     {"Maximale Eingangsspannung: ungültiger Wert", "Max. input voltage threshold: invalid value"}},
 }};
 
 // ---- The main window ----
@@ -80,13 +80,14 @@ constexpr std::array<ControlText, 6> kMainDescriptions{{
     {"Label9", {"Statuszeile", "Status line"}},
     {"sw", {"Softwareversion des Netzgeräts", "Software version of the supply"}},
     {"Uout", {"Eingestellte Ausgangsspannung", "Output voltage set point"}},
-    {"TrackBar1", {"Sollwert in Zehntel Volt (240 = 24,0 V)",
-                   "Set point in tenths of a volt (240 = 24.0 V)"}},
+    {"TrackBar1",
+     {"Sollwert in Zehntel Volt (240 = 24,0 V)", "Set point in tenths of a volt (240 = 24.0 V)"}},
 }};
 
-constexpr AccessibleTexts kMain{kMainCaptionedFields, {"Port1", "StaticText2", "StaticText1", "Port4"},
-                                kMainMatrix,          kMainNames,
-                                kMainDescriptions,    kWarningMarkNames};
+constexpr AccessibleTexts kMain{
+    kMainCaptionedFields, {"Port1", "StaticText2", "StaticText1", "Port4"},
+    kMainMatrix,          kMainNames,
+    kMainDescriptions,    kWarningMarkNames};
 
 // ---- The instructions window, named after its own captions ----
 
@@ -112,8 +113,8 @@ constexpr std::array<ControlText, 1> kInstructionNames{{
 // The six fields with hints are described by them. The area at the top
 // right is where a click's explanation appears.
 constexpr std::array<ControlText, 1> kInstructionDescriptions{{
-    {"ueberschrift", {"Erläuterung des zuletzt angeklickten Feldes",
-                      "Explanation of the field clicked last"}},
+    {"ueberschrift",
+     {"Erläuterung des zuletzt angeklickten Feldes", "Explanation of the field clicked last"}},
 }};
 
 constexpr AccessibleTexts kInstructions{
@@ -141,12 +142,9 @@ constexpr AccessibleTexts kAbout{{}, {}, {}, kAboutNames, kAboutDescriptions, {}
 const AccessibleTexts& accessibleTexts(Window window)
 {
     switch (window) {
-    case Window::lcd:
-        return kMain;
-    case Window::anleitung:
-        return kInstructions;
-    case Window::Info:
-        break;
+    case Window::lcd: return kMain;
+    case Window::anleitung: return kInstructions;
+    case Window::Info: break;
     }
     return kAbout;
 }

@@ -50,8 +50,8 @@ Control& entry(std::vector<Control>& controls, Window window, std::string_view n
 {
     if (Control* c = findIn(controls, name))
         return *c;
-    throw std::logic_error("accessible texts name " + std::string(name) + ", which " +
-                           std::string(windowName(window)) + " does not have");
+    throw std::logic_error("accessible texts name " + std::string(name) + ", which "
+                           + std::string(windowName(window)) + " does not have");
 }
 
 void addAccessibleTexts(std::vector<Control>& controls, Window window)
@@ -130,8 +130,8 @@ const Control& controlOf(Window window, std::string_view name)
 {
     if (const Control* c = find(window, name))
         return *c;
-    throw std::logic_error("no control " + std::string(name) + " in window " +
-                           std::string(windowName(window)));
+    throw std::logic_error("no control " + std::string(name) + " in window "
+                           + std::string(windowName(window)));
 }
 
 std::vector<const Control*> inTabOrder(Window window)

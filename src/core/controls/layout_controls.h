@@ -34,8 +34,8 @@ struct LayoutControl {
     // The Designer class: QLineEdit, PortComboBox, QAction, ...
     std::string_view kind;
     Place place;
-    bool placed;      // menus and menu entries have no place of their own
-    int tabPosition;  // place among the window's tab stops from 0; -1 none
+    bool placed;                  // menus and menu entries have no place of their own
+    int tabPosition;              // place among the window's tab stops from 0; -1 none
     std::string_view designText;  // text or title as designed (German)
     std::string_view designHint;  // tool tip as designed (German)
 };

@@ -41,8 +41,7 @@ std::optional<BilingualText> switchedCaption(Window window, std::string_view con
         if (auto found = find(kInstructionCaptions, control))
             return found;
         return find(kInstructionNotes, control);
-    case Window::Info:
-        break;
+    case Window::Info: break;
     }
     return std::nullopt;
 }
