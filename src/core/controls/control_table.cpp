@@ -106,15 +106,6 @@ const std::array<std::vector<Control>, kWindows.size()>& table()
 
 std::string_view windowName(Window window) { return kWindowNames[std::size_t(window)]; }
 
-std::optional<Window> windowNamed(std::string_view name)
-{
-    for (Window w : kWindows) {
-        if (windowName(w) == name)
-            return w;
-    }
-    return std::nullopt;
-}
-
 std::span<const Control> controlsOf(Window window) { return table()[std::size_t(window)]; }
 
 const Control* find(Window window, std::string_view name)

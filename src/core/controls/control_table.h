@@ -7,7 +7,6 @@
 // user. Plain C++, no toolkit.
 
 #include <array>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -40,7 +39,6 @@ struct Control {
 };
 
 std::string_view windowName(Window window);
-std::optional<Window> windowNamed(std::string_view name);
 
 // The window's controls in the order of its Designer file.
 std::span<const Control> controlsOf(Window window);
