@@ -41,12 +41,10 @@ int main()
 
     loop.event("BTNexit");
     finish();
-    expect(model.control("Label9").text == "Übertragung erfolgreich!",
-           "a Send is acknowledged");
+    expect(model.control("Label9").text == "Übertragung erfolgreich!", "a Send is acknowledged");
 
     loop.event("englisch");
-    expect(model.control("Button1").text == "Load configuration",
-           "the flags switch the language");
+    expect(model.control("Button1").text == "Load configuration", "the flags switch the language");
 
     std::printf("core in WebAssembly: %s\n", failures == 0 ? "all ran through" : "FAILED");
     return failures == 0 ? 0 : 1;

@@ -20,8 +20,8 @@ struct ModelFixture {
 
     explicit ModelFixture(sim::SimulatedSupply supply = sim::SimulatedSupply(),
                           sim::FaultPlan faults = {})
-        : line(placeOnCom1(loop, std::make_unique<sim::InProcessTransport>(std::move(supply),
-                                                                            clock, faults))),
+        : line(placeOnCom1(
+            loop, std::make_unique<sim::InProcessTransport>(std::move(supply), clock, faults))),
           model(loop.model())
     {
         model.FormCreate();

@@ -48,11 +48,11 @@ struct LoopFixture {
     FrontEndLoop loop;
     sim::InProcessTransport* supply = nullptr;
 
-    explicit LoopFixture(int supplyOn = 1, bool opensPortsAhead = false,
-                         sim::FaultPlan faults = {})
+    explicit LoopFixture(int supplyOn = 1, bool opensPortsAhead = false, sim::FaultPlan faults = {})
         : loop(clock, {&real, &numbering, ',', opensPortsAhead})
     {
-        auto line = std::make_unique<sim::InProcessTransport>(sim::SimulatedSupply(), clock, faults);
+        auto line =
+            std::make_unique<sim::InProcessTransport>(sim::SimulatedSupply(), clock, faults);
         supply = line.get();
         loop.line().placeSimulated(supplyOn, std::move(line));
         loop.handle("FormCreate");
@@ -79,9 +79,9 @@ TEST(FrontEndLoop, EventsDuringAnExchangeRunAfterItInOrder)
     EXPECT_EQ(f.text("bst"), "");  // nothing ran while the Load was on the line
     f.finish();
     EXPECT_TRUE(f.loop.idle());
-    EXPECT_EQ(f.text("sw"), "SW: 1.07/");                 // the read-out came first,
+    EXPECT_EQ(f.text("sw"), "SW: 1.07/");                // the read-out came first,
     EXPECT_EQ(f.text("Button1"), "Load configuration");  // then the flag,
-    EXPECT_EQ(f.text("bst"), "777");                      // then the typing over the factory value
+    EXPECT_EQ(f.text("bst"), "777");                     // then the typing over the factory value
 }
 
 TEST(FrontEndLoop, ALoadClickedDuringALoadRunsAgainAfterIt)
@@ -119,10 +119,12 @@ INSTANTIATE_TEST_SUITE_P(
     Loads, TimerOrders,
     ::testing::Values(
         // Timer3 stopped by the click, started by the read-out.
-        TimerCase{"answered", sim::Fault::None,
+        TimerCase{"answered",
+                  sim::Fault::None,
                   {{"Timer3", false, 5000, false}, {"Timer3", true, 5000, false}}},
         // The retry cycle starts: Timer1 ticks every 250 ms until stopped.
-        TimerCase{"silent", sim::Fault::Silence,
+        TimerCase{"silent",
+                  sim::Fault::Silence,
                   {{"Timer3", false, 5000, false}, {"Timer1", true, 250, true}}}),
     ro400::testing::CaseName());
 

@@ -55,8 +55,8 @@ PageMainWindow::PageMainWindow(val jsLine, std::string decimalSeparator)
     : jsLine_(std::move(jsLine)),
       // The page's line opens a COM number by its name; a browser opens a
       // port only asynchronously, so the page opens it ahead of each try.
-      loop_(clock_, {&jsLine_, nullptr, decimalSeparator.size() == 1 ? decimalSeparator[0] : ',',
-                     true})
+      loop_(clock_,
+            {&jsLine_, nullptr, decimalSeparator.size() == 1 ? decimalSeparator[0] : ',', true})
 {
 }
 
@@ -67,7 +67,9 @@ void PageMainWindow::setText(const std::string& name, const std::string& text)
 
 void PageMainWindow::setTick(const std::string& name, const std::string& tick)
 {
-    loop_.setTick(name, tick == "ticked" ? Tick::Ticked : tick == "grey" ? Tick::Grey : Tick::Unticked);
+    loop_.setTick(name, tick == "ticked" ? Tick::Ticked
+                        : tick == "grey" ? Tick::Grey
+                                         : Tick::Unticked);
 }
 
 void PageMainWindow::save(val write)
@@ -79,14 +81,16 @@ val PageMainWindow::saveBytes() const
 {
     const std::string bytes = loop_.model().configFileBytes();
     val array = val::global("Uint8Array").new_(bytes.size());
-    array.call<void>("set", val(emscripten::typed_memory_view(
-                                bytes.size(), reinterpret_cast<const std::uint8_t*>(bytes.data()))));
+    array.call<void>("set",
+                     val(emscripten::typed_memory_view(
+                         bytes.size(), reinterpret_cast<const std::uint8_t*>(bytes.data()))));
     return array;
 }
 
 void PageMainWindow::openFile(const val& bytes)
 {
-    const std::vector<std::uint8_t> data = emscripten::convertJSArrayToNumberVector<std::uint8_t>(bytes);
+    const std::vector<std::uint8_t> data =
+        emscripten::convertJSArrayToNumberVector<std::uint8_t>(bytes);
     loop_.openFile(std::string(reinterpret_cast<const char*>(data.data()), data.size()));
 }
 
@@ -167,7 +171,8 @@ double PageMainWindow::wakeIn() const
     return *at > now ? static_cast<double>(*at - now) / exchange::kMillisecond : 0;
 }
 
-bool PageMainWindow::placeSimulatedSupply(const std::string& port, int flags, const std::string& fault)
+bool PageMainWindow::placeSimulatedSupply(const std::string& port, int flags,
+                                          const std::string& fault)
 {
     const std::optional<sim::Fault> kind = sim::faultFromName(fault);
     if (!kind)
@@ -184,8 +189,8 @@ bool PageMainWindow::placeSimulatedSupply(const std::string& port, int flags, co
     model.outputVoltageBytes = model.adjustable();
     // Its bytes take their time as on a 9600-baud line.
     loop_.line().placeSimulated(
-        comNumber, std::make_unique<sim::InProcessTransport>(
-                       sim::SimulatedSupply(model), clock_, sim::FaultPlan{.fault = *kind}, true));
+        comNumber, std::make_unique<sim::InProcessTransport>(sim::SimulatedSupply(model), clock_,
+                                                             sim::FaultPlan{.fault = *kind}, true));
     return true;
 }
 

@@ -8,10 +8,8 @@
 namespace ro400::frontend {
 
 FrontEndLoop::FrontEndLoop(const exchange::Clock& clock, Setup setup)
-    : opensPortsAhead_(setup.opensPortsAhead),
-      line_(setup.realLine, setup.realPorts),
-      model_(line_, clock, {setup.decimalSeparator, &line_}),
-      pump_(model_.engine(), line_, clock)
+    : opensPortsAhead_(setup.opensPortsAhead), line_(setup.realLine, setup.realPorts),
+      model_(line_, clock, {setup.decimalSeparator, &line_}), pump_(model_.engine(), line_, clock)
 {
 }
 

@@ -18,7 +18,8 @@ int millisecondsUntil(exchange::Micros at, const exchange::Clock& clock)
 
 EngineDriver::EngineDriver(const exchange::Clock& clock, const exchange::Transport& line,
                            WakeAt wakeAt, Pump pump, QObject* parent)
-    : QObject(parent), clock_(clock), line_(line), wakeAt_(std::move(wakeAt)), pump_(std::move(pump))
+    : QObject(parent), clock_(clock), line_(line), wakeAt_(std::move(wakeAt)),
+      pump_(std::move(pump))
 {
     wake_.setSingleShot(true);
     wake_.setTimerType(Qt::PreciseTimer);  // the 20 ms gap needs its milliseconds

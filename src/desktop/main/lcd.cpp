@@ -73,9 +73,9 @@ Tlcd::Tlcd(const std::optional<sim::SupplyModel>& demoSupply, QWidget* parent)
     // The demo's supply on its port; its bytes take their time as on a
     // 9600-baud line.
     if (demoSupply)
-        loop_.line().placeSimulated(kDemoComNumber,
-                                    std::make_unique<sim::InProcessTransport>(
-                                        sim::SimulatedSupply(*demoSupply), clock_, sim::FaultPlan{}, true));
+        loop_.line().placeSimulated(
+            kDemoComNumber, std::make_unique<sim::InProcessTransport>(
+                                sim::SimulatedSupply(*demoSupply), clock_, sim::FaultPlan{}, true));
     // The controls' face before they exist, so each is born with it: changing
     // the font of a hundred existing controls costs start-up time per control.
     const QFont bold = windowFont(13, true);

@@ -2,6 +2,7 @@
 // front-end loop, which runs it on the model or holds it while an exchange
 // is on the line; the window then shows what changed and follows the line
 // with its driver.
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,9 +37,11 @@ void Tlcd::wireControls()
     // The model's handlers by their controls: the clicks of buttons and
     // flags, the ticks of the timers.
     for (const controls::Handler& handler : controls::mainWindowHandlers()) {
-        if (!handler.run || (handler.event != controls::Event::Click && handler.event != controls::Event::Tick))
+        if (!handler.run
+            || (handler.event != controls::Event::Click && handler.event != controls::Event::Tick))
             continue;
-        const QString name = QString::fromLatin1(handler.control.data(), qsizetype(handler.control.size()));
+        const QString name =
+            QString::fromLatin1(handler.control.data(), qsizetype(handler.control.size()));
         QObject* control = controls_.value(name);
         const auto run = [this, name = std::string(handler.control)] {
             guarded([this, &name] { forward([&] { loop_.event(name); }); });
@@ -53,8 +56,8 @@ void Tlcd::wireControls()
 
     // Edits, the user's and those made on the controls directly; the
     // window's own writes of the model's state block these signals.
-    for (QLineEdit* field : {ui->bst, ui->pgood, ui->uab, ui->umin, ui->umax, ui->fehler1,
-                             ui->fehler3, ui->fehler4}) {
+    for (QLineEdit* field :
+         {ui->bst, ui->pgood, ui->uab, ui->umin, ui->umax, ui->fehler1, ui->fehler3, ui->fehler4}) {
         connect(field, &QLineEdit::textChanged, this, [this, field](const QString& text) {
             forward([&] { loop_.setText(field->objectName().toStdString(), text.toStdString()); });
         });
@@ -99,7 +102,6 @@ bool Tlcd::eventFilter(QObject* watched, QEvent* event)
     }
     return QMainWindow::eventFilter(watched, event);
 }
-
 
 void Tlcd::forward(const std::function<void()>& event)
 {
