@@ -60,6 +60,8 @@ PageMainWindow::PageMainWindow(val jsLine, std::string decimalSeparator)
 {
 }
 
+bool PageMainWindow::event(const std::string& control) { return loop_.event(control); }
+
 void PageMainWindow::setText(const std::string& name, const std::string& text)
 {
     loop_.setText(name, text);
@@ -161,6 +163,8 @@ void PageMainWindow::received(const val& bytes)
     jsLine_.arrived(emscripten::convertJSArrayToNumberVector<std::uint8_t>(bytes));
     loop_.pump();
 }
+
+void PageMainWindow::wake() { loop_.pump(); }
 
 double PageMainWindow::wakeIn() const
 {

@@ -28,7 +28,7 @@ public:
     void create() { loop_.handle("FormCreate"); }
     // The click of a control or the tick of a timer, by its name; false for
     // one that runs no handler.
-    bool event(const std::string& control) { return loop_.event(control); }
+    bool event(const std::string& control);
     void setText(const std::string& name, const std::string& text);
     // tick: "ticked", "unticked" or "grey".
     void setTick(const std::string& name, const std::string& tick);
@@ -61,7 +61,7 @@ public:
     void received(const emscripten::val& bytes);  // a Uint8Array from the port
     // Milliseconds until wake() is due; -1 when nothing is due.
     double wakeIn() const;
-    void wake() { loop_.pump(); }
+    void wake();
     // The COM number whose Web Serial port the page opens before the loop
     // goes on (0: none), and the page's word that it tried.
     int portWanted() const { return loop_.portWanted(); }
