@@ -36,6 +36,10 @@
 
 namespace ro400 {
 
+namespace frontend {
+class FrontEndLoop;
+}
+
 class MainModel final {
 public:
     struct Environment {
@@ -63,7 +67,6 @@ public:
     ConfigSnapshot snapshot() const;
     SelectedLanguage& language() { return language_; }
     bool english() const { return language_.english(); }
-    exchange::ExchangeEngine& engine() { return engine_; }
     // The line of the about window that names the program version.
     static std::string versionLine();
 
@@ -133,6 +136,10 @@ public:
     void showStatus(const BilingualText& message, TextColour colour);
 
 private:
+    // The loop pumps the engine's line; nothing else reaches the engine.
+    friend class frontend::FrontEndLoop;
+    exchange::ExchangeEngine& engine() { return engine_; }
+
     // The exchange engine's questions, answered by the model's handlers.
     class EngineQuestions;
     friend class EngineQuestions;
