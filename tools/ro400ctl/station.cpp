@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "serial/device_identity.h"
 #include "tools/ro400ctl/config_sources.h"
 #include "tools/ro400ctl/port_choice.h"
 #include "tools/ro400ctl/stop_signals.h"
@@ -23,6 +24,7 @@ namespace {
 struct StationPort {
     std::string given;  // as --port names it
     std::string device;
+    std::string resolved;  // the device the path leads to
 };
 
 // What the stations of all ports share: the checked file, the unit count,
@@ -201,20 +203,21 @@ private:
     std::string lastTrouble_;
 };
 
-// The device of every --port; two names for one device are refused, as the
-// two stations would take turns on one supply.
+// The device of every --port; two names for one device (a link and its
+// target) are refused, as the two stations would take turns on one supply.
 Outcome stationPorts(const CtlOptions& options, std::vector<StationPort>& ports)
 {
     for (const std::string& given : options.portsGiven) {
-        StationPort port{given, {}};
+        StationPort port{given, {}, {}};
         if (Outcome o = portDevice(options, given, port.device); !o.ok())
             return o;
+        port.resolved = devicePathResolved(port.device);
         const auto same = std::find_if(ports.begin(), ports.end(), [&](const StationPort& p) {
-            return p.device == port.device;
+            return p.resolved == port.resolved;
         });
         if (same != ports.end())
             return {kExitUsage, "--port " + same->given + " and --port " + given + " open the same "
-                                    + "device " + port.device};
+                                    + "device " + port.resolved};
         ports.push_back(port);
     }
     return Outcome::success();
