@@ -61,13 +61,16 @@ public:
     // Logs the unit, then prints its line: a printed unit is on the disk.
     // A line that cannot be printed ends the station as a log does: the
     // technician would no longer see which unit passed.
+    // A unit whose record could not be written says so on its line.
     void report(const UnitRecord& unit)
     {
         const Outcome logged = log_ ? log_->append(unitJson(unit)) : Outcome::success();
-        lines_.writeLine(unitLine(unit) + '\n');
+        lines_.writeLine(unitLine(unit) + (logged.ok() ? "" : "  not logged: " + logged.message)
+                         + '\n');
         const bool printed = !lines_.failed();
         std::lock_guard lock(mutex_);
         (unit.outcome.ok() ? passed_ : failed_) += 1;
+        notLogged_ += logged.ok() ? 0 : 1;
         if (!logged.ok() && writeError_.ok())
             writeError_ = logged;
         if (!printed && writeError_.ok())
@@ -87,7 +90,7 @@ public:
     std::string summary() const
     {
         std::lock_guard lock(mutex_);
-        return summaryLine(passed_, failed_);
+        return summaryLine(passed_, failed_, notLogged_);
     }
 
 private:
@@ -106,6 +109,7 @@ private:
     int claimed_ = 0;
     int passed_ = 0;
     int failed_ = 0;
+    int notLogged_ = 0;
     Outcome writeError_;
 };
 
