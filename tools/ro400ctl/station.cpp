@@ -130,12 +130,15 @@ public:
             const std::optional<int> number = bench_.claimUnit();
             if (!number)
                 return;
-            bench_.report(programUnit(*number, *id));
+            bool unplugged = false;
+            bench_.report(programUnit(*number, *id, unplugged));
             if (bench_.ended())
                 return;
-            notes_ << "unplug the supply; the next one is programmed once this one is gone\n";
-            if (!waitUntilGone())
-                return;
+            if (!unplugged) {
+                notes_ << "unplug the supply; the next one is programmed once this one is gone\n";
+                if (!waitUntilGone())
+                    return;
+            }
             notes_ << "waiting for a supply\n";
         }
     }
@@ -158,20 +161,24 @@ private:
         return std::nullopt;
     }
 
-    // Polls until the supply has stopped answering; false when the station
+    // Polls until the supply has fallen silent; false when the station
     // ends first.
     bool waitUntilGone()
     {
         for (int quiet = 0; quiet < kGonePolls;) {
-            pause();
+            pause(kGonePollMs);
             if (bench_.ended())
                 return false;
-            quiet = probeSupply(port_.device, trace_).id ? 0 : quiet + 1;
+            const Presence presence = probeSupply(port_.device, trace_);
+            quiet = presence.silent ? quiet + 1 : 0;
         }
         return true;
     }
 
-    UnitRecord programUnit(int number, const Identification& id)
+    // unplugged: the line fell silent during the send, so the supply that
+    // answered at its end may be another one; the next that answers is a
+    // new unit.
+    UnitRecord programUnit(int number, const Identification& id, bool& unplugged)
     {
         UnitRecord unit;
         unit.number = number;
@@ -188,16 +195,25 @@ private:
         unit.differences = result.differences;
         if (result.readBack)
             unit.readBack = viewFromLoad(*result.readBack);
+        // What came after the silence may be another unit's: this unit's
+        // line must not carry it.
+        unplugged = exchanges.lineFellQuiet();
+        if (unplugged) {
+            unit.outcome = {kExitNoAnswer, "the supply fell silent during the send (unplugged?); "
+                                           "its result is not known"};
+            unit.differences.clear();
+            unit.readBack.reset();
+        }
         unit.time = std::chrono::system_clock::now();
         return unit;
     }
 
     // The poll interval, cut short when the station ends.
-    void pause() const
+    void pause(int ms = kPresencePollMs) const
     {
         constexpr int kStepMs = 50;
-        for (int waited = 0; waited < kPresencePollMs && !bench_.ended(); waited += kStepMs)
-            std::this_thread::sleep_for(std::chrono::milliseconds(kStepMs));
+        for (int waited = 0; waited < ms && !bench_.ended(); waited += kStepMs)
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::min(kStepMs, ms - waited)));
     }
 
     Bench& bench_;
