@@ -56,6 +56,8 @@ Outcome readConfigView(const std::string& path, ConfigView& view)
     // A FIFO or device (a process substitution, /dev/stdin) is read as a
     // stream, waiting for its writer until a stop signal.
     const ConfigFileRead read = readConfigFile(path, SpecialFiles::ReadAsStream, &stopSignalled());
+    if (!read.ok && stopSignalled())
+        return {kExitStopped, "stopped"};
     if (!read.ok)
         return Outcome::failure(kExitUsage, "cannot read " + path + ": " + read.error);
     const DecodedConfigFile d = decodeConfigLines(read.lines, DecodeContext{});
@@ -82,6 +84,8 @@ Outcome writeConfigFile(const std::string& path, const std::string& text)
     // would take its place instead of reaching its reader.
     const auto error = disk::isSpecialFile(path) ? disk::writeToStream(path, text, &stopSignalled())
                                                  : disk::writeFileAtomically(path, text);
+    if (error && stopSignalled())
+        return {kExitStopped, "stopped"};
     if (error)
         return Outcome::failure(kExitUsage, "cannot write " + path + ": " + *error);
     return Outcome::success();

@@ -209,13 +209,15 @@ int runCtl(const CtlOptions& options, std::ostream& out, std::ostream& err)
     Outcome outcome = options.command == Command::Station
                           ? runStation(options, out, err, stopSignalled())
                           : runCommand(options, trace, options.json ? unused : out, err, json);
-    // A station ends between units and reports them; the other commands end
-    // as the signal asks, once the port is closed and its lock removed.
+    // A station ends between units and reports them (stopped before its
+    // first unit, it ends as the others do); the other commands end as the
+    // signal asks, once the port is closed and its lock removed.
     // Output into a closed pipe is an output error; nothing more is said
     // where it went (standard output's own error is told by the caller).
     if (stopSignal() == SIGPIPE)
         outcome = {kExitUsage, outcome.status == kExitStopped ? std::string() : outcome.message};
-    else if (options.command != Command::Station && stopSignal() != 0)
+    else if (stopSignal() != 0
+             && (options.command != Command::Station || outcome.status == kExitStopped))
         outcome = {kExitStopped + stopSignal(), "stopped by " + stopSignalName(stopSignal())};
     if (options.json)
         printJsonReport(out, json, commandName(options.command), outcome);
