@@ -322,6 +322,9 @@ private slots:
         QTest::newRow("one port named twice")
             << QStringList{"station", "FILE", "--port", "PORT", "--port", "PORT"}
             << "open the same device";
+        QTest::newRow("a link and the port it leads to")
+            << QStringList{"station", "FILE", "--port", "LINK", "--port", "PORT"}
+            << "open the same device";
         QTest::newRow("count not a number")
             << QStringList{"station", "FILE", "--port", "PORT", "--count", "0"}
             << "--count must be a whole number of units from 1";
@@ -343,7 +346,10 @@ private slots:
         const std::map<QString, std::string> stands{
             {"PORT", supply->devicePath()},
             {"FILE", writeConfigFile(dir, "plant.txt", plantConfig())},
-            {"BAD", writeConfigFile(dir, "bad.txt", bad)}};
+            {"BAD", writeConfigFile(dir, "bad.txt", bad)},
+            {"LINK", dir.filePath("port-link").toStdString()}};
+        QVERIFY(QFile::link(QString::fromStdString(supply->devicePath()),
+                            QString::fromStdString(stands.at("LINK"))));
         std::vector<std::string> argv;
         for (const QString& a : args)
             argv.push_back(stands.count(a) ? stands.at(a) : a.toStdString());
