@@ -13,7 +13,10 @@ function sameItems(select, items) {
 
 function showText(element, s) {
   if (element.classList.contains('window')) setCaption(element, s.text);
-  else if (element.classList.contains('label')) element.textContent = s.text.replaceAll('\r', '\n');
+  else if (element.classList.contains('label')) {
+    element.textContent = s.text.replaceAll('\r', '\n');
+    element.classList.toggle('several-lines', s.text.includes('\r'));
+  }
   else if (element.classList.contains('check')) {
     // A tick box the model gives no caption keeps the design's.
     if (s.text) setCaption(element, s.text);
