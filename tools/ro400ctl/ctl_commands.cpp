@@ -1,7 +1,6 @@
 #include "tools/ro400ctl/ctl_commands.h"
 
 #include <QJsonArray>
-#include <csignal>
 #include <sstream>
 
 #include "version/program_version.h"
@@ -214,7 +213,7 @@ int runCtl(const CtlOptions& options, std::ostream& out, std::ostream& err)
     // signal asks, once the port is closed and its lock removed.
     // Output into a closed pipe is an output error; nothing more is said
     // where it went (standard output's own error is told by the caller).
-    if (stopSignal() == SIGPIPE)
+    if (outputClosed())
         outcome = {kExitUsage, outcome.status == kExitStopped ? std::string() : outcome.message};
     else if (stopSignal() != 0
              && (options.command != Command::Station || outcome.status == kExitStopped))

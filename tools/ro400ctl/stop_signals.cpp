@@ -41,6 +41,8 @@ const std::atomic<bool>& stopSignalled() { return stopFlag; }
 
 int stopSignal() { return firstSignal.load(); }
 
+bool outputClosed() { return firstSignal.load() == SIGPIPE; }
+
 std::string stopSignalName(int signal)
 {
     switch (signal) {

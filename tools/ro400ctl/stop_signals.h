@@ -18,6 +18,9 @@ void catchStopSignals();
 const std::atomic<bool>& stopSignalled();
 // The stop signal that came first; 0 while none has.
 int stopSignal();
+// The first was output into a closed pipe (SIGPIPE): an output error, not
+// a stop asked for.
+bool outputClosed();
 // "SIGINT", "SIGTERM", "SIGHUP", "SIGPIPE".
 std::string stopSignalName(int signal);
 
