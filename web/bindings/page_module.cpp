@@ -11,9 +11,9 @@
 
 #include "controls/control_table.h"
 #include "texts/maker_identity.h"
-#include "model/explanation_texts.h"
-#include "model/instructions_texts.h"
-#include "model/language_texts.h"
+#include "texts/explanation_texts.h"
+#include "texts/instructions_texts.h"
+#include "texts/language_texts.h"
 #include "model/track_bar_range.h"
 #include "model/typing_limits.h"
 #include "page_instructions.h"
