@@ -6,6 +6,7 @@
 #include "exchange/link_bounds.h"
 #include "serial/com_port_names.h"
 #include "serial/com_port_trouble.h"
+#include "text/system_message.h"
 
 namespace ro400::windows {
 
