@@ -13,6 +13,8 @@
 #include "serial/com_line_request.h"
 #include "serial/com_port.h"
 #include "serial/com_port_driver.h"
+#include "serial/port_facts.h"
+#include "serial/port_lock.h"
 #include "sim/faults.h"
 #include "sim/simulated_supply.h"
 
@@ -235,4 +237,21 @@ TEST(ComPort, ClosingTwiceIsHarmless)
     EXPECT_FALSE(line.isOpen());
     ASSERT_TRUE(line.open(port("SUPPLY")).open());
     EXPECT_EQ(requestOnOpenLine(line, kIdentification), reference.identificationReply().bytes);
+}
+
+// The claim another ro400ctl honours: one holder at a time, named with its
+// program, gone with its release.
+TEST(PortClaim, OneHolderAtATimeNamedWithItsProgram)
+{
+    PortLock first;
+    ASSERT_TRUE(first.acquire("COM19"));
+    PortLock second;
+    EXPECT_FALSE(second.acquire("\\\\.\\com19"));  // the same port, however written
+    EXPECT_TRUE(second.acquire("COM20"));
+    const exchange::PortHolder holder = portHolder("COM19");
+    EXPECT_EQ(holder.pid, long(::GetCurrentProcessId()));
+    EXPECT_EQ(holder.program, "test_com_port.exe");
+    first.release();
+    EXPECT_EQ(portHolder("COM19").pid, 0);
+    EXPECT_TRUE(second.acquire("COM19"));
 }

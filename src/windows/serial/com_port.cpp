@@ -6,6 +6,7 @@
 #include "exchange/link_bounds.h"
 #include "serial/com_port_names.h"
 #include "serial/com_port_trouble.h"
+#include "serial/port_facts.h"
 #include "text/system_message.h"
 
 namespace ro400::windows {
@@ -61,7 +62,11 @@ COMMTIMEOUTS timeouts(DWORD waitMs)
 
 OpenResult failure(OpenTrouble trouble, const std::string& port, DWORD error)
 {
-    return {trouble, systemMessage(error), comShortName(port), {}, {}};
+    OpenResult result{trouble, systemMessage(error), comShortName(port), {}, {}};
+    // Windows does not tell who has a port; another ro400ctl says so.
+    if (trouble == OpenTrouble::Held)
+        result.holder = portHolder(port);
+    return result;
 }
 
 }  // namespace
