@@ -255,3 +255,20 @@ TEST(PortClaim, OneHolderAtATimeNamedWithItsProgram)
     EXPECT_EQ(portHolder("COM19").pid, 0);
     EXPECT_TRUE(second.acquire("COM19"));
 }
+
+// Between two exchanges of another ro400ctl's command the port is closed
+// but claimed: an opening finds it held, and by whom.
+TEST(PortClaim, AClaimedPortIsHeldForEveryOpeningButTheClaimants)
+{
+    PortLock claim;
+    ASSERT_TRUE(claim.acquire(port("SUPPLY")));
+    ComPortTransport other;
+    const exchange::OpenResult result = other.open(port("SUPPLY"));
+    EXPECT_EQ(result.trouble, OpenTrouble::Held);
+    EXPECT_EQ(result.holder.pid, long(::GetCurrentProcessId()));
+
+    ComPortTransport claimant;
+    claimant.setLockHeldByCaller(true);
+    ASSERT_TRUE(claimant.open(port("SUPPLY")).open());
+    EXPECT_EQ(requestOnOpenLine(claimant, kIdentification), reference.identificationReply().bytes);
+}

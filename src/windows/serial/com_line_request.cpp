@@ -42,7 +42,7 @@ Bytes requestOnOpenLine(ComPortTransport& line, const Bytes& request)
     NoRoad client;
     exchange::ExchangeEngine engine(held, clock, client);
     engine.sendUnanswered(request);
-    ComPortDriver(line, clock).finishTry(engine);
+    ComPortDriver(held, line, clock).finishTry(engine);
     return engine.lastReply();
 }
 

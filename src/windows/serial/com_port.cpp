@@ -85,11 +85,16 @@ bool ComPortTransport::isOpen() const { return handle_ != INVALID_HANDLE_VALUE; 
 OpenResult ComPortTransport::open(const std::string& port)
 {
     close();
+    // Another ro400ctl between two exchanges of its command has the port's
+    // claim, not the port: it is held all the same.
+    if (!lockHeldByCaller_ && !lock_.acquire(port))
+        return failure(OpenTrouble::Held, port, ERROR_SHARING_VIOLATION);
     // No sharing: Windows refuses the port to anyone else while it is ours.
     const HANDLE handle = ::CreateFileA(comDevicePath(port).c_str(), GENERIC_READ | GENERIC_WRITE, 0,
                                         nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         const DWORD error = ::GetLastError();
+        close();
         return failure(openTroubleOfError(error), port, error);
     }
     handle_ = handle;
@@ -133,6 +138,7 @@ void ComPortTransport::close()
     found_.reset();
     lost_ = false;
     early_.clear();
+    lock_.release();
 }
 
 void ComPortTransport::write(const Bytes& bytes)

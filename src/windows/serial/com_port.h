@@ -1,6 +1,7 @@
 #pragma once
 // A COM port on the Windows calls as the exchange engine's transport:
-// opened for exclusive use (no sharing), driver queues of 100 bytes, 9600
+// opened for exclusive use (no sharing, and the claim other ro400ctl runs
+// honour, serial/port_lock.h), driver queues of 100 bytes, 9600
 // baud, 8N1, no flow control, a write within the write bound (80 ms), and
 // the input from before a request dropped. Reading never waits: the engine
 // keeps its read bounds by its own clock, and whoever drives it waits in
@@ -13,6 +14,7 @@
 #include "device/bytes.h"
 #include "exchange/clock.h"
 #include "exchange/transport.h"
+#include "serial/port_lock.h"
 
 namespace ro400::windows {
 
@@ -39,6 +41,10 @@ public:
     // more bytes will come, and waiting on it would return at once.
     bool lineLost() const { return lost_; }
 
+    // The caller holds the port's claim across several openings (a command
+    // of several exchanges): openings neither take nor give it up.
+    void setLockHeldByCaller(bool held) { lockHeldByCaller_ = held; }
+
 private:
     struct Found;  // the settings the port had when it was opened
 
@@ -47,6 +53,8 @@ private:
     void* handle_;  // the Windows handle, INVALID_HANDLE_VALUE while closed
     std::unique_ptr<Found> found_;
     bool lost_ = false;
+    bool lockHeldByCaller_ = false;
+    PortLock lock_;
     unsigned long readWait_ = 0;  // the read time-out the port has now, ms
     Bytes early_;                 // read by a wait, not yet taken
 };

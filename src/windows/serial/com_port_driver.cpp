@@ -22,8 +22,14 @@ constexpr UINT kTimerPeriodMs = 1;
 
 }  // namespace
 
-ComPortDriver::ComPortDriver(ComPortTransport& line, const exchange::Clock& clock)
-    : line_(line), clock_(clock)
+ComPortDriver::ComPortDriver(ComPortTransport& port, const exchange::Clock& clock)
+    : ComPortDriver(port, port, clock)
+{
+}
+
+ComPortDriver::ComPortDriver(exchange::Transport& line, ComPortTransport& port,
+                             const exchange::Clock& clock)
+    : line_(line), port_(port), clock_(clock)
 {
     ::timeBeginPeriod(kTimerPeriodMs);
 }
@@ -37,8 +43,8 @@ void ComPortDriver::waitFor(Micros until, bool watchLine)
         return;
     // A line that went away would return at once, again and again: then
     // only the time is waited for.
-    if (watchLine && line_.isOpen() && !line_.lineLost())
-        line_.waitForBytes(wait);
+    if (watchLine && port_.isOpen() && !port_.lineLost())
+        port_.waitForBytes(wait);
     else
         ::Sleep(static_cast<DWORD>((wait + exchange::kMillisecond - 1) / exchange::kMillisecond));
 }
@@ -46,13 +52,14 @@ void ComPortDriver::waitFor(Micros until, bool watchLine)
 void ComPortDriver::finishTry(exchange::ExchangeEngine& engine)
 {
     exchange::LinePump pump(engine, line_, clock_);
-    while (const std::optional<Micros> at = pump.wakeAt()) {
+    while (pump.wakeAt()) {
         if (interrupted()) {
             engine.abandon();
             return;
         }
-        waitFor(*at, true);
         pump.pump();
+        if (const std::optional<Micros> at = pump.wakeAt())
+            waitFor(*at, true);
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// Drives an exchange engine over a COM port by waiting for it: for
-// programs without an event loop (ro400ctl on Windows, the tests). Waits on
-// the line until bytes come or the time the engine's pump names, or for
-// the next tick of its retry cycle, and runs the pump.
+// Runs the line pump (exchange/line_pump.h) over a COM port by waiting for
+// it: for programs without an event loop (ro400ctl on Windows, the tests).
+// Waits on the port until bytes come or the time the pump names, or for
+// the next tick of the engine's retry cycle.
 
 #include <atomic>
 
@@ -14,8 +14,11 @@ namespace ro400::windows {
 
 class ComPortDriver {
 public:
-    // The line the engine writes on and the clock the engine was given.
-    ComPortDriver(ComPortTransport& line, const exchange::Clock& clock);
+    // The port the engine writes on and the clock the engine was given.
+    ComPortDriver(ComPortTransport& port, const exchange::Clock& clock);
+    // The same where the engine's transport wraps the port (a trace): the
+    // pump takes from line, the wait watches port.
+    ComPortDriver(exchange::Transport& line, ComPortTransport& port, const exchange::Clock& clock);
     ~ComPortDriver();
     ComPortDriver(const ComPortDriver&) = delete;
     ComPortDriver& operator=(const ComPortDriver&) = delete;
@@ -38,7 +41,8 @@ private:
 
     bool interrupted() const { return interrupt_ && interrupt_->load(); }
 
-    ComPortTransport& line_;
+    exchange::Transport& line_;
+    ComPortTransport& port_;
     const exchange::Clock& clock_;
     const std::atomic<bool>* interrupt_ = nullptr;
 };
