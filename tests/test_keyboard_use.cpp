@@ -17,6 +17,7 @@
 #include "tests/control_lookup.h"
 
 #include "app/program_windows.h"
+#include "controls/control_table.h"
 #include "widgets/clickable_label.h"
 
 using namespace ro400;
@@ -166,6 +167,24 @@ private slots:
         QStringList backwards = tabRound(Qt::Key_Backtab);
         std::reverse(backwards.begin() + 1, backwards.end());
         QCOMPARE(backwards, expected);
+    }
+
+    // The page takes its tab order from the core's control table: the
+    // window's focus chain holds the table's tab stops in the same order.
+    void focusChainFollowsTheControlTable()
+    {
+        QStringList stops;
+        for (const controls::Control* stop : controls::inTabOrder(controls::Window::lcd))
+            stops << QString::fromUtf8(stop->name.data(), qsizetype(stop->name.size()));
+        QStringList chain;
+        QWidget* first = child<QWidget>("Button1");
+        QWidget* w = first;
+        do {
+            if (stops.contains(w->objectName()))
+                chain << w->objectName();
+            w = w->nextInFocusChain();
+        } while (w != first);
+        QCOMPARE(chain, stops);
     }
 
     void tabReachesTheTrackBarOfAnAdjustableOutput()

@@ -1,14 +1,16 @@
 // What the page's JavaScript reaches of the C++ core: the main window's and
-// the instructions window's models, the text tables the instructions window
-// and the ports bar are written from, the about window's identity and
-// version line, the fields' typing limits and the simulator's choices.
+// the instructions window's models, the control table, the text tables the
+// instructions window and the ports bar are written from, the about
+// window's identity and version line, the fields' typing limits and the
+// simulator's choices.
 // The page shows these; it holds no text or rule of its own.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <string>
 
-#include "about/maker_identity.h"
+#include "controls/control_table.h"
+#include "texts/maker_identity.h"
 #include "model/explanation_texts.h"
 #include "model/instructions_texts.h"
 #include "model/language_texts.h"
@@ -74,6 +76,36 @@ val explanation(const std::string& control, bool english)
         return explanationObject(comportClickExplanation(english));
     const auto e = explanationFor(control, english);
     return e ? explanationObject(*e) : val::null();
+}
+
+template <typename Text> val bilingual(const Bilingual<Text>& text)
+{
+    val o = val::object();
+    o.set("german", str(text.german));
+    o.set("english", str(text.english));
+    return o;
+}
+
+// {window: [{name, kind, tab, accessibleName, accessibleDescription}]} for
+// the three windows; tab is the place among the tab stops, -1 none, and the
+// texts are {german, english}.
+val controlTable()
+{
+    val windows = val::object();
+    for (controls::Window window : controls::kWindows) {
+        val list = val::array();
+        for (const controls::Control& c : controls::controlsOf(window)) {
+            val o = val::object();
+            o.set("name", str(c.name));
+            o.set("kind", str(c.kind));
+            o.set("tab", c.tabPosition);
+            o.set("accessibleName", bilingual(c.accessibleName));
+            o.set("accessibleDescription", bilingual(c.accessibleDescription));
+            list.call<void>("push", o);
+        }
+        windows.set(std::string(controls::windowName(window)), list);
+    }
+    return windows;
 }
 
 val aboutTexts()
@@ -148,6 +180,7 @@ EMSCRIPTEN_BINDINGS(ro400_page)
     emscripten::function("instructionHints", &instructionHints);
     emscripten::function("explanation", &explanation);
     emscripten::function("aboutTexts", &aboutTexts);
+    emscripten::function("controlTable", &controlTable);
     emscripten::function("portsBarTexts", &portsBarTexts);
     emscripten::function("simulatorChoices", &simulatorChoices);
     emscripten::function("typingLimits", &typingLimits);

@@ -50,8 +50,13 @@ const windows = [
 // core's model then takes the same drawing over.
 const start = await readStartState(out);
 let html = readFileSync(join(pageSources, 'index.html'), 'utf8').replace('<title></title>', () => `<title>${escape(start.title)}</title>`);
+// A window's tab stops in their order, as the core's control table has them.
+const tabOrderOf = (windowId) => start.controlTable[windowId]
+  .filter((c) => c.tab >= 0)
+  .sort((a, b) => a.tab - b.tab)
+  .map((c) => c.name);
 for (const w of windows) {
-  const design = readUi(join(resources, w.ui));
+  const design = { ...readUi(join(resources, w.ui)), tabOrder: tabOrderOf(w.id) };
   const ui = w.id === 'lcd' ? withStartState(design, w.id, start) : design;
   const { width, height } = ui.props.geometry;
   const body = renderWindowBody(ui, {

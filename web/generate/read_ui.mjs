@@ -1,6 +1,7 @@
 // Reads a Qt Designer file into what the page needs of each control: its
 // objectName, class, geometry, static text, hint, list items, font and
-// design states, plus the menu bar and the tab order.
+// design states, plus the menu bar. The tab order comes from the core's
+// control table.
 import { readFileSync } from 'node:fs';
 import { readXml, childNamed, childrenNamed } from './read_xml.mjs';
 
@@ -48,7 +49,7 @@ function widgetOf(element) {
 }
 
 // { name, class, props, controls: [widget], menus: [{name, title, actions}],
-//   actions: {name: text}, tabOrder: [name] }
+//   actions: {name: text} }
 export function readUi(path) {
   const ui = readXml(readFileSync(path, 'utf8'));
   const top = widgetOf(childNamed(ui, 'widget'));
@@ -67,7 +68,6 @@ export function readUi(path) {
         actions: childrenNamed(m, 'addaction').map((a) => a.attrs.name),
       }))
     : [];
-  const tabstops = childNamed(ui, 'tabstops');
   return {
     name: top.name,
     class: childNamed(ui, 'class')?.text ?? top.class,
@@ -75,6 +75,5 @@ export function readUi(path) {
     controls,
     menus,
     actions,
-    tabOrder: tabstops ? childrenNamed(tabstops, 'tabstop').map((t) => t.text) : [],
   };
 }

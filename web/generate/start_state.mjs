@@ -8,7 +8,8 @@ import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
 // folder: the built page, holding ro400_page.js and ro400_page.wasm.
-// Returns { title, controls: Map(name -> the model's control state) }.
+// Returns { title, controls: Map(name -> the model's control state),
+// trackBar, controlTable: the core's control table by window }.
 export async function readStartState(folder) {
   const { default: loadCore } = await import(pathToFileURL(join(folder, 'ro400_page.js')).href);
   const core = await loadCore({ wasmBinary: readFileSync(join(folder, 'ro400_page.wasm')) });
@@ -20,8 +21,9 @@ export async function readStartState(folder) {
   const controls = new Map(model.allControls().map((s) => [s.name, s]));
   const title = core.aboutTexts().title;
   const trackBar = core.trackBarRange();
+  const controlTable = core.controlTable();
   model.delete();
-  return { title, controls, trackBar };
+  return { title, controls, trackBar, controlTable };
 }
 
 // The window design `ui` (the page's window `windowId`) with its controls'

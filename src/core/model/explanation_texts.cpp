@@ -355,6 +355,14 @@ Explanation toExplanation(const ExplanationText& text)
     return e;
 }
 
+std::vector<std::string_view> explainedControls()
+{
+    std::vector<std::string_view> names;
+    for (const ExplanationRow& row : kRows)
+        names.push_back(row.control);
+    return names;
+}
+
 Explanation comportClickExplanation(bool english)
 {
     return english ? *explanationFor("comport", true) : toExplanation(kComportClickGerman);

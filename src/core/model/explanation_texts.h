@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "texts/bilingual_text.h"
 
@@ -34,5 +35,9 @@ std::optional<Explanation> explanationFor(std::string_view control, bool english
 Explanation comportClickExplanation(bool english);
 
 Explanation toExplanation(const ExplanationText& text);
+
+// The elements the explanation table has rows of, so tests can hold them
+// against the window's controls.
+std::vector<std::string_view> explainedControls();
 
 }  // namespace ro400

@@ -190,7 +190,7 @@ private:
 
     Environment environment_;
     SelectedLanguage language_;
-    Controls controls_;
+    Controls controls_{controls::Window::lcd, {"Timer1", "Timer2", "Timer3"}};
     RunTimeState state_;
     TimerState timer2_{true, 1};
     TimerState timer3_{false, 5000};

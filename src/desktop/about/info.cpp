@@ -4,8 +4,7 @@
 #include <QMouseEvent>
 #include <QUrl>
 
-#include "about/about_accessible_texts.h"
-#include "about/maker_identity.h"
+#include "texts/maker_identity.h"
 #include "widgets/accessible_names.h"
 #include "widgets/picture_on_show.h"
 #include "widgets/pictures.h"
@@ -63,7 +62,7 @@ void TInfo::setVersionLine(const QString& text) { ui->StaticText1->setText(text)
 
 void TInfo::nameForScreenReaders(bool english)
 {
-    applyAccessibleTexts(this, kAboutAccessibleTexts, english);
+    applyAccessibleTexts(this, controls::Window::Info, english);
 }
 
 // The links open exactly the address shown, with the desktop's handler;

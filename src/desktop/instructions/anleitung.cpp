@@ -11,7 +11,6 @@
 #include <QTimer>
 
 #include "model/explanation_texts.h"
-#include "instructions/instructions_accessible_texts.h"
 #include "model/instructions_texts.h"
 #include "params/signal_boxes.h"
 #include "widgets/accessible_names.h"
@@ -349,7 +348,7 @@ void Tanleitung::applyLanguage(bool english)
         control(hint.control)->setToolTip(fromUtf8(hint.in(english)));
 
     // After the captions: the names of fields and signal boxes are read from them.
-    applyAccessibleTexts(this, kInstructionAccessibleTexts, english);
+    applyAccessibleTexts(this, controls::Window::anleitung, english);
 }
 
 void Tanleitung::rebuildOvercurrentItems(bool english)

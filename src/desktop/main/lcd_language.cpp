@@ -1,6 +1,5 @@
 // After a language switch: the names screen readers announce, read from
 // the new captions, and Qt's own texts (dialogs, context menus).
-#include "main/accessible_texts.h"
 #include "main/lcd.h"
 #include "widgets/accessible_names.h"
 #include "widgets/qt_dialog_language.h"
@@ -9,7 +8,7 @@ namespace ro400 {
 
 void Tlcd::nameControlsForScreenReaders()
 {
-    applyAccessibleTexts(this, kMainAccessibleTexts, model_->english());
+    applyAccessibleTexts(this, controls::Window::lcd, model_->english());
     useQtDialogLanguage(model_->english());
 }
 

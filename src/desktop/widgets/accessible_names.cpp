@@ -2,9 +2,10 @@
 
 #include <QComboBox>
 #include <QHash>
-#include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
+
+#include "controls/control_table.h"
 
 namespace ro400 {
 
@@ -17,9 +18,9 @@ QString fromUtf8(std::string_view text)
 
 // The window's controls by object name, gathered in one walk: a search per
 // name would walk all of them again for each of the hundred names.
-class Controls {
+class Widgets {
 public:
-    explicit Controls(QWidget* window)
+    explicit Widgets(QWidget* window)
     {
         const QList<QWidget*> all = window->findChildren<QWidget*>();
         byName.reserve(all.size());
@@ -29,24 +30,14 @@ public:
         }
     }
 
-    // A table that names a control the window lacks is a slip in the table;
-    // the tests name every control, so here it is only skipped.
+    // The table is read from the window's own layout; a control it has and
+    // the window lacks would be a widget removed by code.
     QWidget* operator[](std::string_view name) const
     {
         QWidget* control = byName.value(fromUtf8(name));
         if (!control)
             qWarning("accessible texts: no control %s", qPrintable(fromUtf8(name)));
         return control;
-    }
-
-    // An empty label name stands for a heading the window does not have
-    // (the about window's matrix): no caption, and nothing to look up.
-    QString captionOf(std::string_view label) const
-    {
-        if (label.empty())
-            return {};
-        auto* caption = qobject_cast<QLabel*>((*this)[label]);
-        return caption ? caption->text() : QString();
     }
 
 private:
@@ -65,27 +56,19 @@ void setName(QWidget* control, const QString& name)
 
 }  // namespace
 
-void applyAccessibleTexts(QWidget* window, const AccessibleTexts& texts, bool english)
+void applyAccessibleTexts(QWidget* window, controls::Window id, bool english)
 {
-    const Controls controls(window);
-    for (const CaptionedControl& field : texts.fields)
-        setName(controls[field.control], controls.captionOf(field.caption));
-
-    std::array<QString, 4> headings;
-    for (std::size_t port = 0; port < headings.size(); ++port)
-        headings[port] = controls.captionOf(texts.portHeadings[port]) + QStringLiteral(": ");
-    for (const MatrixRow& row : texts.matrix) {
-        const QString caption = controls.captionOf(row.caption);
-        for (std::size_t port = 0; port < row.boxes.size(); ++port)
-            setName(controls[row.boxes[port]], headings[port] + caption);
-    }
-
-    for (const auto& table : {texts.names, texts.warningMarks})
-        for (const ControlText& name : table)
-            setName(controls[name.control], fromUtf8(name.in(english)));
-    for (const ControlText& description : texts.descriptions) {
-        if (QWidget* control = controls[description.control])
-            control->setAccessibleDescription(fromUtf8(description.in(english)));
+    const Widgets widgets(window);
+    for (const controls::Control& c : controls::controlsOf(id)) {
+        const std::string& name = c.accessibleName.in(english);
+        const std::string_view description = c.accessibleDescription.in(english);
+        if (name.empty() && description.empty())
+            continue;
+        QWidget* widget = widgets[c.name];
+        if (!name.empty())
+            setName(widget, fromUtf8(name));
+        if (widget && !description.empty())
+            widget->setAccessibleDescription(fromUtf8(description));
     }
 }
 
