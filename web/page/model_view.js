@@ -13,7 +13,11 @@ function sameItems(select, items) {
 
 function showText(element, s) {
   if (element.classList.contains('window')) setCaption(element, s.text);
-  else if (element.classList.contains('label')) element.textContent = s.text.replaceAll('\r', '\n');
+  else if (element.classList.contains('label')) {
+    element.textContent = s.text.replaceAll('\r', '\n');
+    // The status line grows upward for a message of several lines.
+    if (s.name === 'Label9') element.classList.toggle('several-lines', s.text.includes('\r'));
+  }
   else if (element.classList.contains('check')) {
     // A tick box the model gives no caption keeps the design's.
     if (s.text) setCaption(element, s.text);

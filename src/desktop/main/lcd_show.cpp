@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <algorithm>
 
 #include "main/lcd.h"
 #include "widgets/track_bar.h"
@@ -60,6 +61,28 @@ Qt::CheckState checkStateOf(Tick tick)
     case Tick::Unticked: break;
     }
     return Qt::Unchecked;
+}
+
+// The status line takes the width of each message it shows, from its place
+// in the design. A message of several lines (a port that did not open: the
+// cause, then the fix) would reach over "Bitte Port wählen" and the port
+// list: it is wrapped to the line's own width instead and grows upward
+// over the banner, its last line where the status line stands.
+void placeStatusLine(QLabel* label)
+{
+    const char* kDesign = "designGeometry";
+    if (!label->property(kDesign).isValid())
+        label->setProperty(kDesign, label->geometry());
+    const QRect design = label->property(kDesign).toRect();
+    const bool severalLines = label->text().contains(QLatin1Char('\n'));
+    label->setWordWrap(severalLines);
+    label->setGeometry(design);
+    if (!severalLines) {
+        label->adjustSize();
+        return;
+    }
+    const int height = std::max(design.height(), label->heightForWidth(design.width()));
+    label->setGeometry(design.x(), design.bottom() + 1 - height, design.width(), height);
 }
 
 void showList(QComboBox* list, const ControlState& s)
@@ -133,9 +156,8 @@ void Tlcd::showControl(const std::string& name)
         // A label breaks its lines on LF; the texts break them with a CR.
         QString caption = text(s.text);
         label->setText(caption.replace(QLatin1Char('\r'), QLatin1Char('\n')));
-        // The status line takes the width of each message it shows.
         if (name == "Label9" && !caption.isEmpty())
-            label->adjustSize();
+            placeStatusLine(label);
     } else if (auto* field = qobject_cast<QLineEdit*>(widget)) {
         if (field->text() != text(s.text))
             field->setText(text(s.text));
