@@ -1,6 +1,5 @@
 #include "tools/ro400ctl/unit_record.h"
 
-#include <QJsonArray>
 #include <ctime>
 
 #include "tools/ro400ctl/json_report.h"
@@ -54,7 +53,7 @@ std::string failureText(const UnitRecord& unit)
         return oneLine(unit.outcome.message);
     std::string text = "verification failed:";
     for (const FieldDifference& d : unit.differences)
-        text += (&d == &unit.differences.front() ? " " : "; ") + fieldKey(d.name).toStdString()
+        text += (&d == &unit.differences.front() ? " " : "; ") + fieldKey(d.name)
                 + " sent " + d.left + ", read back " + d.right;
     return text;
 }
@@ -70,9 +69,9 @@ std::string unitLine(const UnitRecord& unit)
            + (unit.outcome.ok() ? std::string("PASS") : "FAIL " + failureText(unit));
 }
 
-QJsonObject unitJson(const UnitRecord& unit)
+json::Object unitJson(const UnitRecord& unit)
 {
-    QJsonObject json;
+    json::Object json;
     json["unit"] = unit.number;
     json["time"] = jsonText(isoTime(unit.time));
     json["port"] = jsonText(unit.port);
@@ -81,15 +80,15 @@ QJsonObject unitJson(const UnitRecord& unit)
     addIdentification(json, identificationFacts(unit.id));
     json["result"] = unit.outcome.ok() ? "PASS" : "FAIL";
     json["status"] = unit.outcome.status;
-    json["error"] = unit.outcome.ok() ? QJsonValue::Null : jsonText(unit.outcome.message);
-    QJsonArray differences;
+    json["error"] = unit.outcome.ok() ? json::Value() : jsonText(unit.outcome.message);
+    json::Array differences;
     for (const FieldDifference& d : unit.differences)
-        differences.append(QJsonObject{{"field", fieldKey(d.name)},
+        differences.append(json::Object{{"field", fieldKey(d.name)},
                                        {"label", jsonText(d.name)},
                                        {"sent", jsonTextOrNull(d.left)},
                                        {"read_back", jsonTextOrNull(d.right)}});
     json["differences"] = differences;
-    json["read_back"] = unit.readBack ? QJsonValue(fieldsJson(*unit.readBack)) : QJsonValue::Null;
+    json["read_back"] = unit.readBack ? json::Value(fieldsJson(*unit.readBack)) : json::Value();
     return json;
 }
 
