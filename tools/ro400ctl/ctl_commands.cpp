@@ -166,7 +166,7 @@ Outcome runOnPort(const CtlOptions& options, const ConfigView& file, Trace& trac
         !o.ok())
         return o;
     SupplyLine line(device, trace);
-    line.terminal().setLockHeldByCaller(commandLock.held());
+    line.port().setLockHeldByCaller(commandLock.held());
     SupplyExchanges exchanges(line, trace, options.voltageSystem, options.retries);
     exchanges.abandonWhen(&stopSignalled());
     switch (options.command) {

@@ -28,7 +28,8 @@ private:
     Outcome failure(const std::string& what);
 
     std::string path_;
-    int fd_ = -1;
+    int fd_ = -1;            // the file on Linux
+    void* file_ = nullptr;   // its handle on Windows
     bool lineCut_ = false;  // a record cut short could not be removed again
     std::mutex mutex_;
 };

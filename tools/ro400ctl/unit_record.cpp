@@ -1,5 +1,6 @@
 #include "tools/ro400ctl/unit_record.h"
 
+#include <cstdio>
 #include <ctime>
 
 #include "tools/ro400ctl/json_report.h"
@@ -17,14 +18,30 @@ std::string localTime(std::chrono::system_clock::time_point time, const char* fo
     return std::string(text, std::strftime(text, sizeof text, format, &local));
 }
 
+// "+02:00": the local time's distance from UTC, from the two broken-down
+// times (strftime's %z gives the zone's name on Windows).
+std::string utcOffset(std::chrono::system_clock::time_point time)
+{
+    const std::time_t t = std::chrono::system_clock::to_time_t(time);
+    std::tm local{};
+    std::tm utc{};
+    localtime_r(&t, &local);
+    gmtime_r(&t, &utc);
+    const int days = local.tm_year != utc.tm_year ? (local.tm_year > utc.tm_year ? 1 : -1)
+                                                  : local.tm_yday - utc.tm_yday;
+    int minutes = days * 1440 + (local.tm_hour - utc.tm_hour) * 60 + local.tm_min - utc.tm_min;
+    const char sign = minutes < 0 ? '-' : '+';
+    minutes = minutes < 0 ? -minutes : minutes;
+    char text[8];
+    std::snprintf(text, sizeof text, "%c%02d:%02d", sign, minutes / 60, minutes % 60);
+    return text;
+}
+
 // "2024-05-02T14:03:22+02:00": the offset keeps records of a bench that
 // changes to summer time in order.
 std::string isoTime(std::chrono::system_clock::time_point time)
 {
-    std::string text = localTime(time, "%Y-%m-%dT%H:%M:%S%z");
-    if (text.size() > 2)
-        text.insert(text.size() - 2, ":");
-    return text;
+    return localTime(time, "%Y-%m-%dT%H:%M:%S") + utcOffset(time);
 }
 
 std::string mainsSystemText(const Identification& id)

@@ -10,7 +10,8 @@
 
 namespace ro400 {
 
-ConfigFileRead readConfigFile(const std::string& path, SpecialFiles special)
+ConfigFileRead readConfigFile(const std::string& path, SpecialFiles special,
+                              const std::atomic<bool>* stop)
 {
     ConfigFileRead result;
     const std::wstring name = windows::utf16FromUtf8(path);
@@ -37,6 +38,11 @@ ConfigFileRead readConfigFile(const std::string& path, SpecialFiles special)
     long lineFeeds = 0;
     char buffer[4096];
     while (data.size() < kConfigReadBound && lineFeeds < 4) {
+        if (stop && stop->load()) {
+            result.error = std::strerror(EINTR);
+            ::CloseHandle(file);
+            return result;
+        }
         const DWORD want = static_cast<DWORD>(std::min(sizeof buffer, kConfigReadBound - data.size()));
         DWORD got = 0;
         if (!::ReadFile(file, buffer, want, &got, nullptr)) {

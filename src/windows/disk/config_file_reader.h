@@ -5,6 +5,7 @@
 // cannot flood memory. Anything but a file on a disk (a pipe, a device,
 // a console) is refused unless the caller reads it as a stream.
 
+#include <atomic>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -27,7 +28,10 @@ enum class SpecialFiles {
     ReadAsStream,  // read as a stream until it ends
 };
 
-// path in UTF-8. A folder is always refused ("Is a directory").
-ConfigFileRead readConfigFile(const std::string& path, SpecialFiles special = SpecialFiles::Refuse);
+// path in UTF-8. A folder is always refused ("Is a directory"). A stream
+// is read no further once stop is set (a console's stop), with the words
+// of an interrupted call.
+ConfigFileRead readConfigFile(const std::string& path, SpecialFiles special = SpecialFiles::Refuse,
+                              const std::atomic<bool>* stop = nullptr);
 
 }  // namespace ro400

@@ -1,5 +1,7 @@
 #include "disk/stream_file.h"
 
+#include <cerrno>
+#include <cstring>
 #include <windows.h>
 
 #include "disk/write_all.h"
@@ -24,8 +26,11 @@ bool isSpecialFile(const std::string& path)
     return special;
 }
 
-std::optional<std::string> writeToStream(const std::string& path, std::string_view text)
+std::optional<std::string> writeToStream(const std::string& path, std::string_view text,
+                                         const std::atomic<bool>* stop)
 {
+    if (stop && stop->load())
+        return std::string(std::strerror(EINTR));
     const HANDLE file =
         ::CreateFileW(windows::utf16FromUtf8(path).c_str(), GENERIC_WRITE,
                       FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
