@@ -133,11 +133,12 @@ bench-web: web web/node_modules/.package-lock.json
 	cmake --build $(BUILD) -j $(JOBS) --target link_bench
 	node bench/page_bench.mjs
 
-# Windows: the core and the programs on it cross-built with mingw-w64 into
-# $(WIN_BUILD), linked statically (no DLLs beside them). make test-windows
-# runs their tests under wine, in a wine prefix of the build's own, the
-# device tests against ro400-sim of the Linux build on pseudo-terminals
-# that the prefix names COM ports.
+# Windows: ro400ctl.exe and the core cross-built with mingw-w64 into
+# $(WIN_BUILD), linked statically (no DLLs beside them), and the zip
+# ro400ctl-VERSION-windows-x86_64.zip. make test-windows runs their tests
+# under wine, in a wine prefix of the build's own, the device tests against
+# ro400-sim of the Linux build on pseudo-terminals that the prefix names
+# COM ports, beside the Linux ro400ctl where both must write the same file.
 WIN_BUILD        ?= build-windows
 WINDOWS_PACKAGES  = g++-mingw-w64-x86-64 wine64 wine zip
 
@@ -151,7 +152,7 @@ windows: $(WIN_BUILD)/CMakeCache.txt
 	cmake --build $(WIN_BUILD) -j $(JOBS)
 
 test-windows: windows $(BUILD)/CMakeCache.txt
-	cmake --build $(BUILD) -j $(JOBS) --target ro400-sim port_holder
+	cmake --build $(BUILD) -j $(JOBS) --target ro400-sim port_holder ro400ctl
 	cd $(WIN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 clean:
