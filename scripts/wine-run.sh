@@ -35,10 +35,11 @@ if [ ! -f "$prefix/system.reg" ]; then
   exec 9>&-
 fi
 
-# The wine server outlives the program by a few seconds. It is started
-# here, with its output dropped, because it lists its objects on standard
-# error whenever a pseudo-terminal it opened hangs up (a simulated supply
+# The wine server is started here, with its output dropped, and kept for
+# ten seconds after its last program: the one wine would start itself
+# writes into the program's standard error, and lists its objects there
+# whenever a pseudo-terminal it opened hangs up (a simulated supply
 # ending). When one runs already, this one ends at once.
-"${as_windows[@]}" wineserver --persistent=3 </dev/null >/dev/null 2>&1 || true
+"${as_windows[@]}" /usr/lib/wine/wineserver64 --persistent=10 </dev/null >/dev/null 2>&1 || true
 
 exec "${as_windows[@]}" wine "$@"

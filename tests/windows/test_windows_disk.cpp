@@ -91,6 +91,22 @@ TEST(WindowsDisk, AnExistingFileIsReplacedWhole)
     EXPECT_EQ(folder.fileCount(), 1);
 }
 
+// A name relative to the working folder, as a command line gives it.
+TEST(WindowsDisk, AFileNamedRelativeToTheWorkingFolderIsReplaced)
+{
+    TemporaryFolder folder;
+    wchar_t before[MAX_PATH];
+    ::GetCurrentDirectoryW(MAX_PATH, before);
+    ASSERT_TRUE(::SetCurrentDirectoryW(utf16FromUtf8(folder.path).c_str()));
+    const auto first = disk::writeFileAtomically("unit.txt", std::string(5000, 'x'));
+    const auto second = disk::writeFileAtomically("unit.txt", kConfig);
+    ::SetCurrentDirectoryW(before);
+    EXPECT_EQ(first, std::nullopt);
+    EXPECT_EQ(second, std::nullopt);
+    EXPECT_EQ(contents(folder.file("unit.txt")), kConfig);
+    EXPECT_EQ(folder.fileCount(), 1);
+}
+
 TEST(WindowsDisk, AFileThatCannotBeWrittenSaysWhyAndLeavesNothing)
 {
     TemporaryFolder folder;

@@ -13,6 +13,19 @@ namespace {
 using windows::systemMessage;
 using windows::utf16FromUtf8;
 
+// ReplaceFile takes a name relative to the working folder for a folder of
+// its own (wine says "directory name invalid"): the full path it is.
+std::wstring fullPath(const std::wstring& name)
+{
+    const DWORD size = ::GetFullPathNameW(name.c_str(), 0, nullptr, nullptr);
+    if (size == 0)
+        return name;
+    std::wstring full(size, L'\0');
+    const DWORD length = ::GetFullPathNameW(name.c_str(), size, full.data(), nullptr);
+    full.resize(length);
+    return full;
+}
+
 // A name beside the target that no other file has: the target's name, the
 // process and a count.
 HANDLE createTemporary(const std::wstring& target, std::wstring& temporary)
@@ -35,7 +48,7 @@ std::optional<std::string> writeFileAtomically(const std::string& path, std::str
 {
     // Written beside the target under a name of its own, through to the
     // disk, and put in the target's place only when complete.
-    const std::wstring target = utf16FromUtf8(path);
+    const std::wstring target = fullPath(utf16FromUtf8(path));
     std::wstring temporary;
     const HANDLE file = createTemporary(target, temporary);
     if (file == INVALID_HANDLE_VALUE)
