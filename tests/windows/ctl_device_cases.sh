@@ -31,6 +31,7 @@ ports_of() {
     ctrl-c-during-send) echo "UNIT=COM37 --paced --fault silence --fault-count 8" ;;
     station-two-ports) printf '%s\n' "A=COM38 --paced" "B=COM39 --paced --model KTAM-20" ;;
     ports-and-scan) printf '%s\n' "UNIT=COM40" "EMPTY=COM41 --fault silence" ;;
+    claimed-by-another) echo "UNIT=COM42 --paced --fault silence --fault-count 6" ;;
     *) echo "unknown case $1" >&2; exit 2 ;;
   esac
 }
@@ -97,6 +98,17 @@ run_case() {
       run 0 scan
       expect_out "COM40  COM40   KTM 400/24-10"
       expect_out "COM41  COM41  no answer" ;;
+    claimed-by-another)
+      # A send in its retry cycle holds the port's claim between its tries:
+      # a second run finds the port held and by whom.
+      plant_file plant.txt
+      "$wine_run" "$prefix" "$exe" send plant.txt --port COM42 >first.txt 2>&1 &
+      local first=$!
+      sleep 1
+      run 3 identify --port COM42 --wait 0
+      expect_err "port COM42 is held by another program (process "
+      expect_err "(ro400ctl.exe))"
+      wait "$first" || fail "the first run ended with $?: $(cat first.txt)" ;;
   esac
 }
 
