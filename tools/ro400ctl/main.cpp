@@ -41,7 +41,5 @@ int main(int argc, char** argv)
     ro400::disk::CheckedOutput standardOutput(STDOUT_FILENO);
     std::ostream out(&standardOutput);
     const int status = run(program, argc, argv, out);
-    const int exitStatus = ro400::disk::exitAfterOutput(standardOutput, program, status);
-    ro400::ctl::programEnds();
-    return exitStatus;
+    return ro400::disk::exitAfterOutput(standardOutput, program, status);
 }

@@ -1,8 +1,6 @@
 #pragma once
-// What ro400ctl's main needs of the platform around the commands: its
-// arguments as UTF-8, and the end of the program told to whoever waits for
-// it (on Windows the handler of a closed console). posix/ and windows/
-// hold the two sides.
+// What ro400ctl's main needs of the platform before the commands: its
+// arguments as UTF-8. posix/ and windows/ hold the two sides.
 
 #include <string>
 #include <vector>
@@ -13,8 +11,5 @@ namespace ro400::ctl {
 // over in UTF-16; on Linux they are taken as they are). Also readies the
 // console for UTF-8 output where it needs that.
 std::vector<std::string> programArguments(int argc, char** argv);
-
-// The commands are done and the port is left as found.
-void programEnds();
 
 }  // namespace ro400::ctl

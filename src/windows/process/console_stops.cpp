@@ -7,8 +7,6 @@ namespace ro400::process {
 namespace {
 
 void (*stopHandler)(ConsoleStop) = nullptr;
-// Set by programHasStopped(); made before the handler is installed.
-HANDLE stopped = nullptr;
 
 // Within the 5 s Windows grants a closing console.
 constexpr DWORD kLongestCleanUpMs = 4500;
@@ -26,8 +24,9 @@ BOOL WINAPI onConsoleEvent(DWORD event)
     }
     if (stopHandler)
         stopHandler(stop);
+    // The program's own exit ends this wait with the program.
     if (stop != ConsoleStop::CtrlC && stop != ConsoleStop::CtrlBreak)
-        ::WaitForSingleObject(stopped, kLongestCleanUpMs);
+        ::Sleep(kLongestCleanUpMs);
     return TRUE;
 }
 
@@ -35,16 +34,8 @@ BOOL WINAPI onConsoleEvent(DWORD event)
 
 void handleConsoleStops(void (*handler)(ConsoleStop))
 {
-    if (!stopped)
-        stopped = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
     stopHandler = handler;
     ::SetConsoleCtrlHandler(onConsoleEvent, TRUE);
-}
-
-void programHasStopped()
-{
-    if (stopped)
-        ::SetEvent(stopped);
 }
 
 }  // namespace ro400::process

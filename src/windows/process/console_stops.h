@@ -15,13 +15,11 @@ enum class ConsoleStop {
     Shutdown,
 };
 
-// Installs the handler for every console stop.
+// Installs the handler for every console stop. Windows ends the program
+// as soon as the handler of a closed console, a logoff or a shutdown
+// returns (5 s after the event at the latest): for these the handler then
+// waits, so that the program ends first, by itself, with its own exit
+// status and its ports and files left as it found them.
 void handleConsoleStops(void (*handler)(ConsoleStop));
-
-// Windows ends the program as soon as the handler of a closed console, a
-// logoff or a shutdown returns (and after 5 s at the latest), so for these
-// the handler waits until the program says here that it has left its ports
-// and files as it found them.
-void programHasStopped();
 
 }  // namespace ro400::process

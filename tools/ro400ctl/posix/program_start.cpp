@@ -7,6 +7,4 @@ std::vector<std::string> programArguments(int argc, char** argv)
     return std::vector<std::string>(argv + 1, argv + argc);
 }
 
-void programEnds() {}
-
 }  // namespace ro400::ctl

@@ -1,18 +1,29 @@
 #include "tools/ro400ctl/program_start.h"
 
+#include <cstdlib>
 #include <windows.h>
 #include <shellapi.h>
 
-#include "process/console_stops.h"
 #include "text/utf16.h"
 
 namespace ro400::ctl {
+
+namespace {
+
+UINT foundCodePage = 0;
+
+// The console goes back to the code page it had for the next program.
+void restoreCodePage() { ::SetConsoleOutputCP(foundCodePage); }
+
+}  // namespace
 
 std::vector<std::string> programArguments(int, char**)
 {
     // Messages on standard error go out as UTF-8 bytes: the console is to
     // read them so (standard output is handed over as UTF-16 anyway).
-    ::SetConsoleOutputCP(CP_UTF8);
+    foundCodePage = ::GetConsoleOutputCP();
+    if (foundCodePage != 0 && foundCodePage != CP_UTF8 && ::SetConsoleOutputCP(CP_UTF8))
+        std::atexit(restoreCodePage);
     // File names beyond the system's code page ("Prüfstand.txt") arrive
     // whole only in the wide command line.
     int count = 0;
@@ -23,7 +34,5 @@ std::vector<std::string> programArguments(int, char**)
     ::LocalFree(wide);
     return args;
 }
-
-void programEnds() { process::programHasStopped(); }
 
 }  // namespace ro400::ctl
