@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "exchange/com_numbers.h"
-
 namespace ro400 {
+
+// The port list's numbers, as the window's.
+inline constexpr int kFirstComNumber = 1;
+inline constexpr int kLastComNumber = 20;
 
 // The COMn=DEVICE mappings given on the command line.
 class PortMap {
