@@ -103,26 +103,22 @@ void showList(QComboBox* list, const ControlState& s)
 
 void Tlcd::showModel()
 {
-    for (const std::string& name : model_->takeChanges())
+    for (const std::string& name : loop_.takeChanges())
         showControl(name);
-    // The retry cycle is the engine's; the window's timer paces its ticks.
-    const TimerState retry = model_->timer("Timer1");
-    if (retry.active && !Timer1->isActive()) {
-        Timer1->setInterval(retry.intervalMs);
-        Timer1->start();
-    } else if (!retry.active && Timer1->isActive()) {
-        Timer1->stop();
-    }
+    for (const frontend::TimerOrder& order : loop_.takeTimerOrders())
+        showTimer(order);
     if (languageSwitched_) {
         languageSwitched_ = false;
         nameControlsForScreenReaders();
     }
 }
 
-void Tlcd::showTimer(QTimer* timer, const TimerState& state)
+void Tlcd::showTimer(const frontend::TimerOrder& order)
 {
-    timer->setInterval(state.intervalMs);
-    if (state.active)
+    QTimer* timer = order.name == "Timer1" ? Timer1 : order.name == "Timer2" ? Timer2 : Timer3;
+    timer->setSingleShot(!order.repeating);
+    timer->setInterval(order.intervalMs);
+    if (order.active)
         timer->start();
     else
         timer->stop();
@@ -130,10 +126,6 @@ void Tlcd::showTimer(QTimer* timer, const TimerState& state)
 
 void Tlcd::showControl(const std::string& name)
 {
-    if (name == "Timer2" || name == "Timer3") {
-        showTimer(name == "Timer2" ? Timer2 : Timer3, model_->timer(name));
-        return;
-    }
     const ControlState& s = model_->control(name);
     if (name == "lcd") {
         setWindowTitle(text(s.text));

@@ -11,11 +11,9 @@
 #include <string>
 #include <vector>
 
-namespace ro400 {
+#include "ports/com_numbers.h"
 
-// The port list's numbers, as the window's.
-inline constexpr int kFirstComNumber = 1;
-inline constexpr int kLastComNumber = 20;
+namespace ro400 {
 
 // The COMn=DEVICE mappings given on the command line.
 class PortMap {
