@@ -108,6 +108,7 @@ void Tlcd::forward(const std::function<void()>& event)
     event();
     showModel();
     exchanges_.follow();
+    inputHold_.release();
 }
 
 void Tlcd::handle(const char* name)
