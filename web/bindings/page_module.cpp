@@ -143,12 +143,22 @@ val trackBarRange()
     return r;
 }
 
+int trackBarPageToward(int position, int clicked) { return pageToward(position, clicked); }
+
 val portsBarTexts(bool english)
 {
     val t = val::object();
     putTexts(t, kPortsBarTexts, english);
     t.set("adapter_hint", str(kAdapterHint.in(english)));
     t.set("simulated_hint", str(kSimulatedHint.in(english)));
+    return t;
+}
+
+// {fault name: what the ports bar lists it as}
+val lineFaultTexts(bool english)
+{
+    val t = val::object();
+    putTexts(t, kLineFaultTexts, english);
     return t;
 }
 
@@ -183,8 +193,10 @@ EMSCRIPTEN_BINDINGS(ro400_page)
     emscripten::function("controlTable", &controlTable);
     emscripten::function("portsBarTexts", &portsBarTexts);
     emscripten::function("simulatorChoices", &simulatorChoices);
+    emscripten::function("lineFaultTexts", &lineFaultTexts);
     emscripten::function("typingLimits", &typingLimits);
     emscripten::function("trackBarRange", &trackBarRange);
+    emscripten::function("trackBarPageToward", &trackBarPageToward);
     emscripten::class_<PageMainWindow>("MainWindow")
         .constructor<val, val, std::string>()
         .function("handle", &PageMainWindow::handle)
@@ -216,5 +228,6 @@ EMSCRIPTEN_BINDINGS(ro400_page)
         .function("english", &PageInstructions::english)
         .function("explain", &PageInstructions::explain)
         .function("explainPortClick", &PageInstructions::explainPortClick)
+        .function("focusArrived", &PageInstructions::focusArrived)
         .function("explanation", &PageInstructions::explanation);
 }

@@ -30,4 +30,20 @@ inline constexpr BilingualText kAdapterHint{"USB-Adapter", "USB adapter"};
 // Hint of the COM number the simulated supply answers on.
 inline constexpr BilingualText kSimulatedHint{"simulierter RO400", "simulated RO400"};
 
+// The simulated supply's line faults as the ports bar lists them, by the
+// simulator's name of each fault.
+inline constexpr std::array<ControlText, 10> kLineFaultTexts{{
+    {"none", "keiner", "none"},
+    {"silence", "keine Antwort", "no reply"},
+    {"late", "Antwort zu spät", "late reply"},
+    {"wrong-check", "falsches Prüfbyte", "wrong check byte"},
+    {"split", "Antwort geteilt", "split reply"},
+    {"oversize", "Antwort zu lang", "oversized reply"},
+    {"bad-ack", "falsche Quittung", "bad acknowledgement"},
+    {"garbage", "unsinnige Bytes", "garbage bytes"},
+    {"store-other", "speichert anderes", "stores something else"},
+    {"stale-read-out", "veraltete Auslesung", "stale read-out"},
+}};
+
 }  // namespace ro400::page
+

@@ -4,6 +4,7 @@
 // about and instructions windows (hidden), then the ports bar.
 // ?simulated=COMn puts the simulated supply on COMn.
 import { setUpAbout, showAbout } from './about.js';
+import { announceStatusLine } from './accessibility.js';
 import { core } from './core.js';
 import { setUpFiles } from './files.js';
 import { setUpInstructions } from './instructions.js';
@@ -14,6 +15,7 @@ import { ModelDriver } from './model_driver.js';
 import { showControl } from './model_view.js';
 import { PortLines } from './port_lines.js';
 import { portOn, setUpPortsBar } from './ports.js';
+import { setUpTrackBars } from './track_bar.js';
 import { setUpWindows, showWindow } from './windows.js';
 
 // The user's decimal separator, for the power-good texts.
@@ -32,6 +34,8 @@ const driver = new ModelDriver(model, lines, (changes) => {
 document.title = core.aboutTexts().title;
 setUpWindows();
 setUpAbout();
+announceStatusLine();
+setUpTrackBars();
 model.handle('FormCreate');
 model.takeChanges();
 for (const s of model.allControls()) showControl(s);
