@@ -154,6 +154,9 @@ val portsBarTexts(bool english)
     return t;
 }
 
+// What screen readers name the secondary windows' close boxes by.
+std::string closeBoxName(bool english) { return std::string(kCloseBoxName.in(english)); }
+
 // {fault name: what the ports bar lists it as}
 val lineFaultTexts(bool english)
 {
@@ -194,6 +197,7 @@ EMSCRIPTEN_BINDINGS(ro400_page)
     emscripten::function("portsBarTexts", &portsBarTexts);
     emscripten::function("simulatorChoices", &simulatorChoices);
     emscripten::function("lineFaultTexts", &lineFaultTexts);
+    emscripten::function("closeBoxName", &closeBoxName);
     emscripten::function("typingLimits", &typingLimits);
     emscripten::function("trackBarRange", &trackBarRange);
     emscripten::function("trackBarPageToward", &trackBarPageToward);

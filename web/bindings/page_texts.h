@@ -30,6 +30,10 @@ inline constexpr BilingualText kAdapterHint{"USB-Adapter", "USB adapter"};
 // Hint of the COM number the simulated supply answers on.
 inline constexpr BilingualText kSimulatedHint{"simulierter RO400", "simulated RO400"};
 
+// The close box of the page's instructions and about windows, drawn by the
+// page where the desktop's system draws its own, as screen readers name it.
+inline constexpr BilingualText kCloseBoxName{"Schließen", "Close"};
+
 // The simulated supply's line faults as the ports bar lists them, by the
 // simulator's name of each fault.
 inline constexpr std::array<ControlText, 10> kLineFaultTexts{{

@@ -47,16 +47,27 @@ function attributes(control, classes, extra = '', stacking) {
   return html + extra;
 }
 
-// The window's controls in the order Tab visits them: the design's tab
-// stops take the places the tab stops have in the design, in their tab
-// order; every other control keeps its place. Each keeps the design's
-// stacking by its z-index, so the order changes nothing that is drawn.
+// The window's controls in the order Tab visits them, the design's tab
+// order. Every other control goes just before the tab stop that follows it
+// in the design, so a caption is read just before its field; those after
+// the last tab stop stay last. Each keeps the design's stacking by its
+// z-index, so the order changes nothing that is drawn.
 function inTabOrder(controls, tabOrder) {
-  const stops = tabOrder.map((name) => controls.find((c) => c.name === name)).filter(Boolean);
-  let next = 0;
-  return controls
-    .map((c) => (tabOrder.includes(c.name) ? stops[next++] : c))
-    .map((control) => ({ control, stacking: controls.indexOf(control) }));
+  const before = new Map();
+  let waiting = [];
+  for (const c of controls) {
+    if (!tabOrder.includes(c.name)) {
+      waiting.push(c);
+      continue;
+    }
+    before.set(c.name, waiting);
+    waiting = [];
+  }
+  const ordered = tabOrder
+    .map((name) => controls.find((c) => c.name === name))
+    .filter(Boolean)
+    .flatMap((stop) => [...before.get(stop.name), stop]);
+  return [...ordered, ...waiting].map((control) => ({ control, stacking: controls.indexOf(control) }));
 }
 
 // Controls below the client area are never seen: the keyboard and screen
@@ -67,7 +78,7 @@ function renderControl(control, { pictures, priority, links, stacking, out }) {
   // The window's pictures are fetched before or after the page's other files.
   const source = (src) => `src="${src}" fetchpriority="${priority}"`;
   const p = control.props;
-  const attrs = (classes, extra = '') => attributes(control, classes, extra + (out ? ' inert' : ''), stacking);
+  const attrs = (classes, extra = '') => attributes(control, classes, extra + (out ? ' inert aria-hidden="true"' : ''), stacking);
   const disabled = p.enabled === false ? ' disabled' : '';
   const text = escape(p.text ?? '');
   switch (control.class) {

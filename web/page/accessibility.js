@@ -47,7 +47,10 @@ export function applyAccessibleTexts(windowId, english) {
     setOrRemove(target, 'aria-description', description !== target.title ? description : '');
   }
   const window = windowElement(windowId);
-  if (window.getAttribute('role') === 'dialog') window.setAttribute('aria-label', window.shadowRoot.querySelector('.title').textContent);
+  if (window.getAttribute('role') === 'dialog') {
+    window.setAttribute('aria-label', window.shadowRoot.querySelector('.title').textContent);
+    window.shadowRoot.querySelector('.close-box').setAttribute('aria-label', core.closeBoxName(english));
+  }
 }
 
 // The status line `Label9`: a polite live region, an assertive one while
