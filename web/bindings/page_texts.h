@@ -6,12 +6,13 @@
 #include <array>
 
 #include "texts/bilingual_text.h"
+#include "texts/port_trouble_texts.h"
 
 namespace ro400::page {
 
 inline constexpr std::array<ControlText, 8> kPortsBarTexts{{
     {"ports_caption", "Schnittstellen:", "Ports:"},
-    {"connect_adapter", "USB-Adapter verbinden", "Connect USB adapter"},
+    {"connect_adapter", kConnectAdapterCaption},
     {"sim_caption", "Simulierter RO400 an", "Simulated RO400 on"},
     {"sim_off", "aus", "off"},
     {"sim_model_caption", "Modell", "Model"},
