@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -338,6 +339,32 @@ private slots:
         QCOMPARE(w.errors.size(), 1);
         QVERIFY(!w.errors.first().isEmpty());
         QCOMPARE(readAll(plain), QByteArray("not a folder"));
+    }
+
+    // Saving through a symbolic link writes where it leads, also to a file
+    // not there yet; a target that cannot be written is the error box, and
+    // the link stays a link.
+    void saveThroughALink_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("to a file not there yet") << "new.txt" << true;
+        QTest::newRow("into a missing folder") << "missing/new.txt" << false;
+    }
+    void saveThroughALink()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, written);
+        QTest::mouseClick(w.child<QPushButton>("ZELKO"), Qt::LeftButton);
+        const QString link = dir().filePath("config.txt");
+        QVERIFY(QFile::link(dir().filePath(target), link));
+        lcd().saveFile(link);
+        QCOMPARE(w.errors.size(), written ? 0 : 1);
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(QFile::symLinkTarget(link), dir().filePath(target));
+        QCOMPARE(QFileInfo::exists(dir().filePath(target)), written);
+        if (written)
+            QVERIFY(readAll(dir().filePath(target)).startsWith("config\r\n"));
     }
 
     void failedWriteLeavesTheOldFileWhole()

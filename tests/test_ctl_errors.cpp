@@ -93,6 +93,12 @@ private slots:
             << "--wait must be a whole number of seconds";
         QTest::newRow("wait without seconds")
             << QStringList{"identify", "--port", "COM1", "--wait"} << "--wait needs a value";
+        QTest::newRow("two files to write")
+            << QStringList{"load", "--port", "COM1", "-o", "a.txt", "--output", "b.txt"}
+            << "-o may be given only once";
+        QTest::newRow("two logs")
+            << QStringList{"station", "a.txt", "--port", "COM1", "--log", "a.jsonl", "--log=b.jsonl"}
+            << "--log may be given only once";
     }
     void usageErrors()
     {
@@ -252,6 +258,13 @@ private slots:
         QTest::newRow("umax below the 400 V window") << "umax"
                                                      << "399"
                                                      << "allowed 400 to 480 V";
+        // Loaded from an adjustable-output supply: right for its 445 V
+        // limits, which only --system 445 checks.
+        QTest::newRow("umin of an adjustable-output file")
+            << "adjustable umin"
+            << "415"
+            << "allowed 340 to 400 V (limits for the 400 V system); nothing was sent (the file "
+               "is for an adjustable-output supply: give --system 445)";
     }
     void invalidFieldRefusedBeforeSending()
     {
@@ -264,6 +277,10 @@ private slots:
             config.pgood = text;
         else if (field == "umin")
             config.umin = text;
+        else if (field == "adjustable umin") {
+            config.outputFixed = false;
+            config.umin = text;
+        }
         else if (field == "umax")
             config.umax = text;
         else

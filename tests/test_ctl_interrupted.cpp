@@ -3,12 +3,21 @@
 // behind (no lock file, no exclusive mode, the terminal's settings as they
 // were found) and ends with 128 and the signal's number; a command holds
 // the port from its first exchange to its last, and a second run waits for
-// it or, past --wait, names the holder.
+// it or, past --wait, names the holder. The faults a bench meets on the way:
+// a FIFO without its other end, output into a closed pipe, two names for one
+// port, several runs started at once.
 #include <QProcess>
 #include <QTemporaryDir>
+#include <atomic>
 #include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
 
 #include "serial/port_lock.h"
 #include "serial/terminal_transport.h"
@@ -72,6 +81,62 @@ struct ForeignHolder {
         sleeper.waitForFinished();
     }
 };
+
+// The port as a run must leave it: no lock file of ours, the settings as
+// found, and it opens again (no exclusive mode left).
+void verifyPortLeftAsFound(const PtyServer& supply, const std::string& port, const termios& found)
+{
+    QVERIFY(!QFile::exists(QString::fromStdString(PortLock::lockFilePath(port))));
+    QVERIFY(sameSettings(settingsOf(supply.terminalPath()), found));
+    TerminalTransport line;
+    QVERIFY(line.open(port).open());
+}
+
+// A pipe whose reader has gone before the program starts: every write
+// into it fails (EPIPE, and SIGPIPE unless caught).
+class ClosedPipe {
+public:
+    ClosedPipe()
+    {
+        int ends[2];
+        if (::pipe2(ends, O_CLOEXEC) != 0)
+            qFatal("no pipe");
+        ::close(ends[0]);
+        writeEnd_ = ends[1];
+    }
+    ~ClosedPipe() { ::close(writeEnd_); }
+    // Makes it the program's descriptor fd (1 or 2) when it starts.
+    void attach(QProcess& program, int fd)
+    {
+        program.setChildProcessModifier([end = writeEnd_, fd] { ::dup2(end, fd); });
+    }
+
+private:
+    int writeEnd_ = -1;
+};
+
+// The kinds of the requests a supply heard, in order.
+std::vector<RequestKind> kindsHeard(const PtyServer& supply)
+{
+    std::vector<RequestKind> heard;
+    for (const Request& r : supply.requests())
+        heard.push_back(r.kind);
+    return heard;
+}
+
+// Whether the requests are whole sends one after the other (each one
+// identification, write, identification, read-out), none inside another.
+bool wholeSendsInARow(const std::vector<RequestKind>& heard, std::size_t sends)
+{
+    using enum RequestKind;
+    const std::vector<RequestKind> oneSend{Identification, Write, Identification, ReadOut};
+    if (heard.size() != oneSend.size() * sends)
+        return false;
+    for (std::size_t i = 0; i < heard.size(); ++i)
+        if (heard[i] != oneSend[i % oneSend.size()])
+            return false;
+    return true;
+}
 
 }  // namespace
 
@@ -257,6 +322,229 @@ private slots:
         QVERIFY(requestsOf(*supply, RequestKind::ReadOut) >= 1);
         QCOMPARE(requestsOf(*supply, RequestKind::Other) + requestsOf(*supply, RequestKind::Text), 0);
         QCOMPARE(supply->requests().back().kind, RequestKind::ReadOut);
+    }
+
+    // A FIFO that no program writes (the configuration file) or reads (-o)
+    // holds the run until a stop signal ends it, which then leaves nothing
+    // behind; the port is not held meanwhile.
+    void aFifoWithoutItsOtherEndWaitsUntilAStopSignal_data()
+    {
+        QTest::addColumn<QStringList>("args");  // FIFO and PORT stand for the two
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<int>("requests");  // what the supply hears before the wait
+        const std::pair<const char*, QStringList> commands[] = {
+            {"send", {"send", "FIFO", "--port", "PORT"}},
+            {"diff with the supply", {"diff", "FIFO", "--port", "PORT"}},
+            {"station", {"station", "FIFO", "--port", "PORT"}},
+            {"load -o", {"load", "--port", "PORT", "-o", "FIFO"}},
+        };
+        for (const auto& [name, args] : commands)
+            for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+                QTest::addRow("%s, %s", name, signalName(signal))
+                    << args << signal << (args.front() == "load" ? 2 : 0);
+    }
+    void aFifoWithoutItsOtherEndWaitsUntilAStopSignal()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, signal);
+        QFETCH(int, requests);
+        auto supply = startSupply(supplyModel(0x85));
+        const std::string port = supply->devicePath();
+        const termios found = giveForeignSettings(supply->terminalPath());
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath("plant-fifo");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        args.replaceInStrings(QRegularExpression("^FIFO$"), fifo);
+        args.replaceInStrings(QRegularExpression("^PORT$"), QString::fromStdString(port));
+
+        QProcess program;
+        program.start(RO400CTL, args);
+        QVERIFY(program.waitForStarted());
+        if (requests > 0)
+            QVERIFY(supply->waitForRequests(std::size_t(requests), kWaitMs));
+        // Waiting on the FIFO: the port is free for another program.
+        QVERIFY(!program.waitForFinished(300));
+        QVERIFY(!QFile::exists(QString::fromStdString(PortLock::lockFilePath(port))));
+        QCOMPARE(runCtl({"identify", "--port", port}).status, 0);
+        const std::size_t heard = supply->requests().size();
+
+        ::kill(static_cast<pid_t>(program.processId()), signal);
+        QVERIFY(program.waitForFinished(kWaitMs));
+        const QString err = QString::fromUtf8(program.readAllStandardError());
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(program.exitCode() == 128 + signal, qPrintable(err));
+        QVERIFY2(err.endsWith(QString("ro400ctl: stopped by %1\n").arg(signalName(signal))),
+                 qPrintable(err));
+        QCOMPARE(supply->requests().size(), heard);
+        verifyPortLeftAsFound(*supply, port, found);
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(fifo).constData(), &st), 0);
+        QVERIFY(S_ISFIFO(st.st_mode));
+    }
+
+    // Output into a pipe whose reader has gone (| head -1): the exchange
+    // under way ends, the port is left as found, the run exits 2; a station
+    // finishes the unit under way and logs it first.
+    void outputIntoAClosedPipeEndsTheRunCleanly_data()
+    {
+        QTest::addColumn<QStringList>("args");  // PORT and FILE, LOG stand for theirs
+        QTest::addColumn<int>("closedFd");      // 1: standard output, 2: standard error
+        QTest::newRow("identify, the trace")
+            << QStringList{"identify", "--port", "PORT", "--trace"} << 2;
+        QTest::newRow("send, the trace") << QStringList{"send", "FILE", "--port", "PORT", "--trace"}
+                                         << 2;
+        QTest::newRow("load, its file") << QStringList{"load", "--port", "PORT"} << 1;
+        QTest::newRow("identify --json") << QStringList{"identify", "--json", "--port", "PORT"}
+                                         << 1;
+        QTest::newRow("station, its unit lines")
+            << QStringList{"station", "FILE", "--port", "PORT", "--log", "LOG"} << 1;
+    }
+    void outputIntoAClosedPipeEndsTheRunCleanly()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, closedFd);
+        // Late answers keep each exchange on the line while the trace is
+        // written.
+        FaultPlan faults;
+        faults.fault = Fault::Late;
+        faults.lateMs = 60;
+        auto supply = startSupply(supplyModel(0x85), {}, faults);
+        const std::string port = supply->devicePath();
+        const termios found = giveForeignSettings(supply->terminalPath());
+        QTemporaryDir dir;
+        const QString log = dir.filePath("units.jsonl");
+        args.replaceInStrings(QRegularExpression("^PORT$"), QString::fromStdString(port));
+        args.replaceInStrings(QRegularExpression("^FILE$"),
+                              QString::fromStdString(writeConfigFile(dir, "plant.txt", plantConfig())));
+        args.replaceInStrings(QRegularExpression("^LOG$"), log);
+
+        ClosedPipe closed;
+        QProcess program;
+        closed.attach(program, closedFd);
+        program.start(RO400CTL, args);
+        QVERIFY(program.waitForFinished(kWaitMs));
+        const QString err = QString::fromUtf8(program.readAllStandardError());
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(program.exitCode() == 2, qPrintable(err));
+        if (closedFd == 1)
+            QVERIFY2(err.contains("Broken pipe"), qPrintable(err));
+        verifyPortLeftAsFound(*supply, port, found);
+        if (args.front() == "station") {
+            // The unit under way was finished and logged, no further one
+            // was started.
+            QFile records(log);
+            QVERIFY(records.open(QIODevice::ReadOnly));
+            const QList<QByteArray> lines = records.readAll().split('\n');
+            QCOMPARE(lines.size(), 2);  // one record and the empty rest
+            QCOMPARE(QJsonDocument::fromJson(lines.front()).object()["result"].toString(), "PASS");
+            QCOMPARE(requestsOf(*supply, RequestKind::Write), 1);
+        }
+    }
+
+    // A link to a port and the port's own path are one port: two runs
+    // started on the two names take turns, each send whole.
+    void twoNamesForOnePortTakeTurns_data()
+    {
+        QTest::addColumn<bool>("linkFirst");
+        QTest::newRow("the link first, then the port") << true;
+        QTest::newRow("the port first, then the link") << false;
+    }
+    void twoNamesForOnePortTakeTurns()
+    {
+        QFETCH(bool, linkFirst);
+        FaultPlan faults;
+        faults.fault = Fault::Late;
+        faults.lateMs = 60;
+        auto supply = startSupply(supplyModel(0x85), {}, faults);
+        QTemporaryDir dir;
+        const QString file = QString::fromStdString(writeConfigFile(dir, "plant.txt", plantConfig()));
+        const QString target = QString::fromStdString(supply->devicePath());
+        const QString link = dir.filePath("port-link");
+        QVERIFY(QFile::link(target, link));
+
+        QProcess first, second;
+        first.start(RO400CTL, {"send", file, "--port", linkFirst ? link : target});
+        QVERIFY(supply->waitForRequests(1, kWaitMs));
+        second.start(RO400CTL, {"send", file, "--port", linkFirst ? target : link});
+        QVERIFY(first.waitForFinished(kWaitMs));
+        QVERIFY(second.waitForFinished(kWaitMs));
+
+        QCOMPARE(first.exitCode(), 0);
+        QCOMPARE(second.exitCode(), 0);
+        QVERIFY(second.readAllStandardError().contains("is held by process"));
+        QVERIFY(wholeSendsInARow(kindsHeard(*supply), 2));
+    }
+
+    // The lock itself, taken over and over by several takers at once while
+    // another program looks at it: it is never held by two at the same
+    // time, and never found empty (which reads as no holder at all).
+    void theLockIsHeldByOneTakerAtATime()
+    {
+        const std::string device = "/dev/ro400-lock-contest";
+        const std::string lockFile = PortLock::lockFilePath(device);
+        std::atomic<int> holders{0}, overlaps{0}, taken{0}, foundEmpty{0};
+        std::atomic<bool> done{false};
+        std::thread looker([&] {
+            while (!done) {
+                const int fd = ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
+                if (fd < 0)
+                    continue;
+                char text[64];
+                foundEmpty += ::read(fd, text, sizeof text) == 0;
+                ::close(fd);
+            }
+        });
+        std::vector<std::thread> takers;
+        for (int t = 0; t < 3; ++t)
+            takers.emplace_back([&] {
+                for (int i = 0; i < 2000; ++i) {
+                    PortLock lock;
+                    if (!lock.acquire(device))
+                        continue;
+                    overlaps += holders.fetch_add(1) != 0;
+                    taken += 1;
+                    holders -= 1;
+                }
+            });
+        for (std::thread& t : takers)
+            t.join();
+        done = true;
+        looker.join();
+        QCOMPARE(overlaps.load(), 0);
+        QCOMPARE(foundEmpty.load(), 0);
+        QVERIFY(taken > 0);
+        QVERIFY(!QFile::exists(QString::fromStdString(lockFile)));
+    }
+
+    // Several runs started at the same moment on one port queue on its
+    // lock: none reaches the port without it, none is told it is held by
+    // another program.
+    void runsStartedAtOnceQueueOnTheLock_data()
+    {
+        QTest::addColumn<int>("runs");
+        QTest::newRow("two") << 2;
+        QTest::newRow("three") << 3;
+        QTest::newRow("four") << 4;
+    }
+    void runsStartedAtOnceQueueOnTheLock()
+    {
+        QFETCH(int, runs);
+        auto supply = startSupply(supplyModel(0x85));
+        QTemporaryDir dir;
+        const QString file = QString::fromStdString(writeConfigFile(dir, "plant.txt", plantConfig()));
+        const QString port = QString::fromStdString(supply->devicePath());
+        std::vector<std::unique_ptr<QProcess>> programs;
+        for (int i = 0; i < runs; ++i)
+            programs.push_back(std::make_unique<QProcess>());
+        for (auto& program : programs)
+            program->start(RO400CTL, {"send", file, "--port", port, "--wait", "30"});
+        for (auto& program : programs) {
+            QVERIFY(program->waitForFinished(kWaitMs));
+            const QByteArray err = program->readAllStandardError();
+            QVERIFY2(program->exitCode() == 0, err.constData());
+            QVERIFY2(!err.contains("held by another program"), err.constData());
+        }
+        QVERIFY(wholeSendsInARow(kindsHeard(*supply), std::size_t(runs)));
     }
 };
 

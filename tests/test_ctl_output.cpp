@@ -239,6 +239,52 @@ private slots:
         QCOMPARE(run.status, 2);
         QVERIFY2(QString::fromStdString(run.err).contains(message), run.err.c_str());
     }
+
+    // -o through a symbolic link writes where the link leads; a target that
+    // cannot be written is an error, and the link stays as it was.
+    void outputThroughALink_data()
+    {
+        QTest::addColumn<QString>("target");  // where the link leads, in the test's folder
+        QTest::addColumn<bool>("existing");   // the target is there before
+        QTest::addColumn<int>("status");
+        QTest::newRow("to a file") << "old.txt" << true << 0;
+        QTest::newRow("to a file not there yet") << "new.txt" << false << 0;
+        QTest::newRow("to a link to a file not there yet") << "chain" << false << 0;
+        QTest::newRow("into a missing folder") << "missing/new.txt" << false << 2;
+    }
+    void outputThroughALink()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, existing);
+        QFETCH(int, status);
+        auto supply = startSupply(supplyModel(0x85), {8760});
+        QTemporaryDir dir;
+        const QString link = dir.filePath("results.txt");
+        if (existing)
+            writeConfigFile(dir, target.toStdString(), plantConfig());
+        if (target == "chain") {
+            QVERIFY(QFile::link(dir.filePath("final.txt"), dir.filePath("chain")));
+            target = "final.txt";
+            QVERIFY(QFile::link(dir.filePath("chain"), link));
+        } else {
+            QVERIFY(QFile::link(dir.filePath(target), link));
+        }
+        const QString linkedTo = QFile::symLinkTarget(link);
+
+        const CtlRun run = runCtl({"load", "--port", supply->devicePath(), "-o", link.toStdString()});
+
+        QVERIFY2(run.status == status, run.err.c_str());
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(QFile::symLinkTarget(link), linkedTo);
+        const std::string written = dir.filePath(target).toStdString();
+        if (status == 0) {
+            QCOMPARE(fileText(written), runCtl({"load", "--port", supply->devicePath()}).out);
+        } else {
+            QVERIFY2(run.err.find("cannot write " + link.toStdString()) != std::string::npos,
+                     run.err.c_str());
+            QVERIFY(!QFileInfo::exists(QString::fromStdString(written)));
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCtlOutput)

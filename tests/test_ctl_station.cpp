@@ -2,6 +2,7 @@
 // units are waited for, programmed once each, printed and logged; unplugging
 // is the supply falling silent and its terminal going away.
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -11,8 +12,12 @@
 #include <QSet>
 #include <atomic>
 #include <csignal>
+#include <fcntl.h>
+#include <fstream>
 #include <map>
+#include <sys/mount.h>
 #include <thread>
+#include <unistd.h>
 
 #include "serial/port_lock.h"
 #include "serial/serial_link.h"
@@ -123,6 +128,45 @@ void unplug(PtyServer& supply)
     QVERIFY(supply.waitForRequests(polls, kWaitMs));
     supply.stop();
 }
+
+std::string fileText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// A small file system of its own (tmpfs), so that a test can fill it; only
+// root may mount one.
+class SmallDisk {
+public:
+    explicit SmallDisk(const QString& path) : path_(QFile::encodeName(path).toStdString())
+    {
+        mounted_ = ::geteuid() == 0
+                   && ::mount("tmpfs", path_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k") == 0;
+    }
+    ~SmallDisk()
+    {
+        if (mounted_)
+            ::umount2(path_.c_str(), MNT_DETACH);
+    }
+    bool mounted() const { return mounted_; }
+
+    // Fills what is left with a file of its own.
+    void fill() const
+    {
+        const int fd = ::open((path_ + "/filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        const std::string block(512, 'x');
+        while (::write(fd, block.data(), block.size()) > 0) {
+        }
+        while (::write(fd, block.data(), 1) > 0) {
+        }
+        ::close(fd);
+    }
+
+private:
+    std::string path_;
+    bool mounted_ = false;
+};
 
 }  // namespace
 
@@ -322,6 +366,9 @@ private slots:
         QTest::newRow("one port named twice")
             << QStringList{"station", "FILE", "--port", "PORT", "--port", "PORT"}
             << "open the same device";
+        QTest::newRow("a link and the port it leads to")
+            << QStringList{"station", "FILE", "--port", "LINK", "--port", "PORT"}
+            << "open the same device";
         QTest::newRow("count not a number")
             << QStringList{"station", "FILE", "--port", "PORT", "--count", "0"}
             << "--count must be a whole number of units from 1";
@@ -343,7 +390,10 @@ private slots:
         const std::map<QString, std::string> stands{
             {"PORT", supply->devicePath()},
             {"FILE", writeConfigFile(dir, "plant.txt", plantConfig())},
-            {"BAD", writeConfigFile(dir, "bad.txt", bad)}};
+            {"BAD", writeConfigFile(dir, "bad.txt", bad)},
+            {"LINK", dir.filePath("port-link").toStdString()}};
+        QVERIFY(QFile::link(QString::fromStdString(supply->devicePath()),
+                            QString::fromStdString(stands.at("LINK"))));
         std::vector<std::string> argv;
         for (const QString& a : args)
             argv.push_back(stands.count(a) ? stands.at(a) : a.toStdString());
@@ -430,6 +480,91 @@ private slots:
         QVERIFY(!QFile::exists(QString::fromStdString(PortLock::lockFilePath(port))));
         SerialLink link;
         QVERIFY(link.open(port));
+    }
+
+    // The log's disk fills up: the unit's record is whole or absent, never
+    // cut, the unit's line says it was not logged, and so does the summary.
+    void aFullLogKeepsWholeRecordsOnly_data()
+    {
+        QTest::addColumn<int>("room");  // bytes left in the log's last block
+        QTest::newRow("room for part of the record") << 200;
+        QTest::newRow("no room at all") << 0;
+    }
+    void aFullLogKeepsWholeRecordsOnly()
+    {
+        QFETCH(int, room);
+        QTemporaryDir dir;
+        const QString diskPath = dir.filePath("disk");
+        QVERIFY(QDir().mkpath(diskPath));
+        SmallDisk disk(diskPath);
+        if (!disk.mounted())
+            QSKIP("mounting a small tmpfs needs root; run the tests as root to fill a log's disk");
+        // An earlier record that fills the log's first block but room bytes.
+        const std::string log = (diskPath + "/units.jsonl").toStdString();
+        const std::string earlier =
+            "{\"unit\":1,\"note\":\"" + std::string(4096 - room - 21, 'e') + "\"}\n";
+        std::ofstream(log, std::ios::binary) << earlier;
+        disk.fill();
+        auto supply = startSupply(supplyModel(0x85));
+        const std::string file = writeConfigFile(dir, "plant.txt", plantConfig());
+
+        const CtlRun run = runCtl(
+            {"station", file, "--port", supply->devicePath(), "--count", "1", "--log", log});
+
+        QVERIFY2(run.status == 2, run.err.c_str());
+        const QStringList printed = lines(run.out);
+        QCOMPARE(printed.size(), 2);
+        QVERIFY2(printed[0].contains(unitLine(1, supply->devicePath(), "KTM 400/24-10  400 V system  "
+                                                                     "PASS  not logged: log ")),
+                 qPrintable(printed[0]));
+        QVERIFY2(printed[0].endsWith("No space left on device"), qPrintable(printed[0]));
+        QCOMPARE(printed[1], "1 unit: 1 passed, 0 failed, 1 not logged");
+        QVERIFY2(QString::fromStdString(run.err).contains("No space left on device"),
+                 run.err.c_str());
+        // The log as it was: the earlier record, nothing of the new one.
+        QCOMPARE(fileText(log), earlier);
+        QCOMPARE(supply->storedConfig().operatingHours, 8760u);
+    }
+
+    // A unit taken out and the next put in within 0.3 s: the next one is
+    // seen and programmed, and no line carries another unit's result.
+    void aQuickSwapIsSeen_data()
+    {
+        QTest::addColumn<bool>("duringTheSend");
+        QTest::addColumn<QString>("firstRest");  // the first unit's line after its port
+        QTest::newRow("between units") << false << "KTM 400/24-10  400 V system  PASS";
+        QTest::newRow("during the send")
+            << true << "KTM 400/24-10  400 V system  FAIL the supply fell silent during the send";
+    }
+    void aQuickSwapIsSeen()
+    {
+        QFETCH(bool, duringTheSend);
+        QFETCH(QString, firstRest);
+        QTemporaryDir dir;
+        const std::string port = dir.filePath("bench-port").toStdString();
+        const std::string file = writeConfigFile(dir, "plant.txt", plantConfig());
+        FaultPlan late;
+        late.fault = Fault::Late;
+        late.lateMs = 100;
+        auto first = startSupplyAt(port, supplyModel(0x85), {}, duringTheSend ? late : FaultPlan{});
+        StationThread station({"station", file, "--port", port, "--count", "2"});
+        // The station's first poll, then the send: identification, write,
+        // identification, read-back. During the send: once the write is on
+        // the line; between units: once the station polls the programmed
+        // unit.
+        QVERIFY(first->waitForRequests(duringTheSend ? 3 : 6, kWaitMs));
+        first->stop();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        auto second = startSupplyAt(port, supplyModel(0x85), {1000});
+        QTRY_VERIFY_WITH_TIMEOUT(station.done(), kWaitMs);
+        const CtlRun run = station.finish();
+
+        const QStringList printed = lines(run.out);
+        QVERIFY2(printed.size() == 3, run.out.c_str());
+        QVERIFY2(printed[0].contains(unitLine(1, port, firstRest)), qPrintable(printed[0]));
+        QVERIFY2(printed[1].contains(unitLine(2, port, "KTM 400/24-10  400 V system  PASS")),
+                 qPrintable(printed[1]));
+        QCOMPARE(second->storedConfig().operatingHours, 8760u);
     }
 };
 

@@ -58,6 +58,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&windows->lcd));
         QTRY_VERIFY(!child<QTimer>(*windows, "Timer2")->isActive());
         QTest::mouseClick(child<QPushButton>(*windows, "Button1"), Qt::LeftButton);
+        QTRY_VERIFY(windows->lcd.idle());
 
         QVERIFY(!child<QTimer>(*windows, "Timer1")->isActive());
         QCOMPARE(child<QLabel>(*windows, "modell")->text(), model);
@@ -74,10 +75,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&windows->lcd));
         QTRY_VERIFY(!child<QTimer>(*windows, "Timer2")->isActive());
         QTest::mouseClick(child<QPushButton>(*windows, "Button1"), Qt::LeftButton);
+        QTRY_VERIFY(windows->lcd.idle());
         QLineEdit* bst = child<QLineEdit>(*windows, "bst");
         bst->selectAll();
         QTest::keyClicks(bst, "8760");
         QTest::mouseClick(child<QPushButton>(*windows, "BTNexit"), Qt::LeftButton);
+        QTRY_VERIFY(windows->lcd.idle());
 
         QCOMPARE(child<QLabel>(*windows, "Label9")->text(), QString("Übertragung erfolgreich!"));
         QCOMPARE(windows->lcd.demoLine()->supply().config().operatingHours, 8760u);
@@ -91,6 +94,7 @@ private slots:
         QTRY_VERIFY(!child<QTimer>(*windows, "Timer2")->isActive());
         child<QComboBox>(*windows, "comport")->setCurrentIndex(1);
         QTest::mouseClick(child<QPushButton>(*windows, "Button1"), Qt::LeftButton);
+        QTRY_VERIFY(child<QTimer>(*windows, "Timer1")->isActive());
         QTRY_VERIFY_WITH_TIMEOUT(!child<QTimer>(*windows, "Timer1")->isActive(), 60000);
         QVERIFY(child<QLabel>(*windows, "Label9")->text().startsWith("Port COM2 existiert nicht"));
         QVERIFY(windows->lcd.demoLine()->supply().requests().empty());

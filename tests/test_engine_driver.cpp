@@ -1,10 +1,12 @@
-// The exchange engine driven from Qt's event loop, against the simulated
-// supply on a real pseudo-terminal: the try ends with the reply the engine
-// reads, and the loop keeps running other events meanwhile.
+// The exchange engine's line pumped from Qt's event loop, against the
+// simulated supply on a real pseudo-terminal: the try ends with the reply
+// the engine reads, and the loop keeps running other events meanwhile.
 #include <QtTest>
 #include <memory>
 
 #include "eventloop/engine_driver.h"
+#include "exchange/line_pump.h"
+#include "serial/terminal_transport.h"
 #include "sim/pty_server.h"
 
 using namespace ro400;
@@ -81,14 +83,23 @@ private:
         QVERIFY2(server.start(&error), error.c_str());
 
         const exchange::SteadyClock clock;
-        EngineDriver driver(clock);
+        TerminalTransport line;
         client.port = server.devicePath();
-        exchange::ExchangeEngine engine(driver.transport(), clock, client);
-        driver.drive(engine);
+        exchange::ExchangeEngine engine(line, clock, client);
+        exchange::LinePump pump(engine, line, clock);
+        EngineDriver driver(clock, line, [&] { return pump.wakeAt(); }, [&] { pump.pump(); });
         engine.start(exchange::Road::Load);
         engineBusy = engine.busy();
-        driver.waitWhileBusy();
-        engineBusy = engine.busy();
+        driver.follow();
+        // The event loop runs until the driver has pumped the try to its end.
+        QEventLoop loop;
+        connect(&driver, &EngineDriver::pumped, &loop, [&] {
+            engineBusy = engine.busy();
+            if (!engineBusy)
+                loop.quit();
+        });
+        if (engine.busy())
+            loop.exec();
         QVERIFY(!engine.busy());
     }
 };

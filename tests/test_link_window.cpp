@@ -110,6 +110,7 @@ private slots:
         };
         QCOMPARE(child<QComboBox>("comport")->currentText(), QString("COM1"));
         QTest::mouseClick(child<QPushButton>("Button1"), Qt::LeftButton);
+        w.waitForExchanges();
         QCOMPARE(QString::fromStdString(lcd().runTimeView().port_name), QString::fromStdString(adapter.devicePath()));
         QCOMPARE(kindsOf(adapter.requests()), (QStringList{"identification", "read-out"}));
         QVERIFY(!w.timer("Timer1")->isActive());
@@ -188,6 +189,7 @@ private slots:
         };
         serveOn(1);
         QTest::mouseClick(child<QPushButton>("Button1"), Qt::LeftButton);
+        w.waitForExchanges();
         QCOMPARE(kindsOf(w.supply->requests()), (QStringList{"identification", "read-out"}));
         QVERIFY(adapter.requests().empty());
         // The adapter moved to COM2.
@@ -200,6 +202,7 @@ private slots:
         serveOn(3);
         QTest::mouseClick(child<QPushButton>("Button3"), Qt::LeftButton);
         QTest::mouseClick(child<QPushButton>("Button2"), Qt::LeftButton);
+        w.waitForExchanges();
         QVERIFY(w.supply->waitForRequests(2, 5000));
         const std::vector<Request> seen = w.supply->requests();
         QCOMPARE(bytes(seen[0].bytes), QByteArray("REM\r"));
@@ -215,6 +218,7 @@ private slots:
         child<QLineEdit>("fehler1")->setText("0g");
         child<QLineEdit>("fehler3")->setText("1/");
         QTest::mouseClick(child<QPushButton>("Button2"), Qt::LeftButton);
+        w.waitForExchanges();
         QVERIFY(w.supply->waitForRequests(1, 5000));
         QCOMPARE(bytes(w.supply->requests()[0].bytes), QByteArray("\x10\x0F"));
         QCOMPARE(child<QLabel>("fehler2")->text(), QStringLiteral("16     15"));
@@ -237,7 +241,7 @@ private slots:
         auto* status = child<QLabel>("Label9");
         QSignalSpy ticks(w.timer("Timer1"), &QTimer::timeout);
         QTest::mouseClick(child<QPushButton>("Button1"), Qt::LeftButton);
-        QVERIFY(w.timer("Timer1")->isActive());  // the Load met silence
+        QTRY_VERIFY(w.timer("Timer1")->isActive());  // the Load met silence
         w.timer("Timer3")->start();
         QTRY_VERIFY_WITH_TIMEOUT(!w.timer("Timer1")->isActive(), 60000);
         QCOMPARE(ticks.count(), 15);
@@ -268,6 +272,7 @@ private slots:
         });
         during.start(10);
         QTest::mouseClick(child<QPushButton>("Button1"), Qt::LeftButton);
+        QTRY_VERIFY(w.timer("Timer1")->isActive());  // the Load met silence
         QTRY_VERIFY_WITH_TIMEOUT(!w.timer("Timer1")->isActive(), 60000);
         during.stop();
 
@@ -286,7 +291,7 @@ private slots:
         QTest::mouseClick(child<QPushButton>("Button1"), Qt::LeftButton);
         if (!w.supply->waitForRequests(1, 2000))
             QSKIP("the Load button does not talk to the supply in this build");
-        QVERIFY(w.timer("Timer1")->isActive());
+        QTRY_VERIFY(w.timer("Timer1")->isActive());
         QTRY_VERIFY_WITH_TIMEOUT(!w.timer("Timer1")->isActive(), 60000);
         // The click and two ticks meet silence; the third tick gets through.
         QCOMPARE(ticks.count(), 3);

@@ -82,6 +82,17 @@ private slots:
                                      .arg(held ? holder.processId() : 0));
         QVERIFY(status->isVisible());
         QCOMPARE(status->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        // The whole message is shown and covers no caption, field or button
+        // ("Bitte Port wählen" and the port list beside the status line).
+        QVERIFY(status->height() >= status->heightForWidth(status->width()));
+        for (QWidget* other : status->parentWidget()->findChildren<QWidget*>(
+                 QString(), Qt::FindDirectChildrenOnly)) {
+            const auto* picture = qobject_cast<QLabel*>(other);
+            const bool covers = other != status && other->isVisible()
+                                && other->geometry().intersects(status->geometry());
+            QVERIFY2(!covers || (picture && !picture->pixmap().isNull()),
+                     qPrintable(other->objectName()));
+        }
         if (held) {
             QVERIFY(w.supply->requests().empty());
             // The other program's lock is left as it was.

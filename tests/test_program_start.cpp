@@ -2,10 +2,12 @@
 // standard error, and a stop signal (Ctrl-C, SIGTERM, SIGHUP) closes it as
 // Exit does, also in the middle of an exchange, leaving the port as found.
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
 #include <csignal>
@@ -48,6 +50,19 @@ bool catches(qint64 pid, int signal)
         return false;
     for (const QByteArray& line : status.readAll().split('\n'))
         if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
+    return false;
+}
+
+// Whether the process holds the signal back (the SigBlk mask of /proc):
+// it is starting up, and a signal sent now waits for its handler.
+bool holdsBack(qint64 pid, int signal)
+{
+    QFile status(QString("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("SigBlk:"))
             return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
     return false;
 }
@@ -147,19 +162,33 @@ private slots:
     {
         QTest::addColumn<int>("signal");
         QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("duringStartUp");  // before the windows are made
         for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-            QTest::addRow("%s", signalName(signal)) << signal << QStringList{};
-            QTest::addRow("%s, demo", signalName(signal)) << signal << QStringList{"--demo"};
+            QTest::addRow("%s", signalName(signal)) << signal << QStringList{} << false;
+            QTest::addRow("%s, demo", signalName(signal)) << signal << QStringList{"--demo"}
+                                                          << false;
+            QTest::addRow("%s during start-up", signalName(signal))
+                << signal << QStringList{} << true;
         }
     }
     void theProgramEndsOnAStopSignal()
     {
         QFETCH(int, signal);
         QFETCH(QStringList, args);
+        QFETCH(bool, duringStartUp);
         QProcess program;
         program.start(RO400_CONFIG, args);
         QVERIFY(program.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(catches(program.processId(), signal), 20000);
+        if (duringStartUp) {
+            // Looked at every millisecond: the start-up is over in a blink.
+            QElapsedTimer waited;
+            waited.start();
+            while (!holdsBack(program.processId(), signal) && waited.elapsed() < 20000)
+                QThread::usleep(1000);
+            QVERIFY(holdsBack(program.processId(), signal));
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(catches(program.processId(), signal), 20000);
+        }
         ::kill(static_cast<pid_t>(program.processId()), signal);
         QVERIFY(program.waitForFinished(20000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);

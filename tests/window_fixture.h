@@ -76,10 +76,14 @@ struct WindowFixture {
             return f->text();
         return child<QLabel>(name)->text();
     }
+    // Clicks a button and lets an exchange it starts run to its end on the
+    // event loop.
     void click(const char* button) const
     {
         QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton);
+        waitForExchanges();
     }
+    void waitForExchanges() const { QTRY_VERIFY_WITH_TIMEOUT(lcd().idle(), 10000); }
 
     // Names of the warning marks now shown.
     QStringList shownMarks() const

@@ -3,11 +3,10 @@
 // checks what the technician would see. Exits 0 when the core behaves in
 // WebAssembly as it does natively.
 #include <cstdio>
-#include <optional>
-#include <string>
 
-#include "model/main_model.h"
-#include "sim/fast_forward.h"
+#include <memory>
+
+#include "frontend/front_end_loop.h"
 #include "sim/in_process_transport.h"
 
 using namespace ro400;
@@ -27,26 +26,25 @@ void expect(bool ok, const char* what)
 int main()
 {
     exchange::FakeClock clock;
-    sim::InProcessTransport line(sim::SimulatedSupply{}, clock, {});
-    MainModel model(line, clock, {',', [] { return std::optional<std::string>("COM1"); }});
-    model.FormCreate();
-    model.Timer2Timer();
+    frontend::FrontEndLoop loop(clock, {});
+    loop.line().placeSimulated(
+        1, std::make_unique<sim::InProcessTransport>(sim::SimulatedSupply{}, clock));
+    const MainModel& model = loop.model();
+    loop.handle("FormCreate");
+    loop.handle("Timer2Timer");
+    const auto finish = [&] { frontend::runOnFakeClock(loop, clock); };
 
-    model.laden();
-    sim::fastForward(model.engine(), line, clock);
-    model.runQueued();
-    expect(!model.control("bst").text.empty() && !model.engine().retryCycleActive(),
+    loop.event("Button1");
+    finish();
+    expect(!model.control("bst").text.empty() && !model.timer("Timer1").active,
            "a Load fills the fields from the supply");
 
-    model.senden();
-    sim::fastForward(model.engine(), line, clock);
-    model.runQueued();
-    expect(model.control("Label9").text == "Übertragung erfolgreich!",
-           "a Send is acknowledged");
+    loop.event("BTNexit");
+    finish();
+    expect(model.control("Label9").text == "Übertragung erfolgreich!", "a Send is acknowledged");
 
-    model.englischClick();
-    expect(model.control("Button1").text == "Load configuration",
-           "the flags switch the language");
+    loop.event("englisch");
+    expect(model.control("Button1").text == "Load configuration", "the flags switch the language");
 
     std::printf("core in WebAssembly: %s\n", failures == 0 ? "all ran through" : "FAILED");
     return failures == 0 ? 0 : 1;

@@ -1,37 +1,36 @@
 #pragma once
-// The main window's model on the in-process simulated supply under a fake
-// clock: what the window does, without the window or a terminal.
-#include <optional>
+// The main window's model on its front-end loop, with the in-process
+// simulated supply on COM1 under a fake clock: what the window does,
+// without the window or a terminal.
+#include <memory>
 #include <string>
 
 #include "exchange/clock.h"
+#include "frontend/front_end_loop.h"
 #include "model/main_model.h"
-#include "sim/fast_forward.h"
 #include "sim/in_process_transport.h"
 
 namespace ro400::testing {
 
 struct ModelFixture {
     exchange::FakeClock clock;
-    sim::InProcessTransport line;
-    MainModel model;
+    frontend::FrontEndLoop loop{clock, {}};
+    sim::InProcessTransport& line;
+    MainModel& model;
 
     explicit ModelFixture(sim::SimulatedSupply supply = sim::SimulatedSupply(),
                           sim::FaultPlan faults = {})
-        : line(std::move(supply), clock, faults),
-          model(line, clock, {',', [] { return std::optional<std::string>("COM1"); }})
+        : line(placeOnCom1(
+            loop, std::make_unique<sim::InProcessTransport>(std::move(supply), clock, faults))),
+          model(loop.model())
     {
         model.FormCreate();
         model.Timer2Timer();
     }
 
-    // Lets the exchange on the line run to its end, as the window's wait
-    // does, then runs what was queued meanwhile.
-    void finishExchange()
-    {
-        sim::fastForward(model.engine(), line, clock);
-        model.runQueued();
-    }
+    // Lets the exchange on the line run to its end, as the window's driver
+    // does, and what waited for it run.
+    void finishExchange() { frontend::runOnFakeClock(loop, clock); }
 
     // A tick of the window's 250 ms retry timer while the cycle runs.
     void retryTick()
@@ -43,6 +42,15 @@ struct ModelFixture {
 
     const std::string& text(const char* name) const { return model.control(name).text; }
     bool shown(const char* name) const { return model.control(name).shown; }
+
+private:
+    static sim::InProcessTransport& placeOnCom1(frontend::FrontEndLoop& loop,
+                                                std::unique_ptr<sim::InProcessTransport> line)
+    {
+        sim::InProcessTransport& placed = *line;
+        loop.line().placeSimulated(1, std::move(line));
+        return placed;
+    }
 };
 
 }  // namespace ro400::testing

@@ -236,7 +236,7 @@ TEST(RetryCycle, AClickDuringATryRunsAfterIt)
     ModelFixture f(supplyWith(0x85));
     f.model.laden();
     ASSERT_TRUE(f.model.busy());
-    f.model.ladezelko();  // arrives while the Load is on the line
+    f.loop.event("ZELKO");  // arrives while the Load is on the line
     EXPECT_EQ(f.text("bst"), "");
     f.finishExchange();
     EXPECT_EQ(f.text("bst"), "5000");  // the factory settings came after the read-out

@@ -5,6 +5,7 @@
 #include "disk/atomic_file.h"
 #include "disk/stream_file.h"
 #include "session/readout_snapshot.h"
+#include "tools/ro400ctl/stop_signals.h"
 
 namespace ro400::ctl {
 
@@ -53,8 +54,10 @@ ConfigView viewFromLoad(const LoadedConfig& loaded)
 Outcome readConfigView(const std::string& path, ConfigView& view)
 {
     // A FIFO or device (a process substitution, /dev/stdin) is read as a
-    // stream: nothing here can block a window.
-    const ConfigFileRead read = readConfigFile(path, SpecialFiles::ReadAsStream);
+    // stream, waiting for its writer until a stop signal.
+    const ConfigFileRead read = readConfigFile(path, SpecialFiles::ReadAsStream, &stopSignalled());
+    if (!read.ok && stopSignalled())
+        return {kExitStopped, "stopped"};
     if (!read.ok)
         return Outcome::failure(kExitUsage, "cannot read " + path + ": " + read.error);
     const DecodedConfigFile d = decodeConfigLines(read.lines, DecodeContext{});
@@ -79,8 +82,10 @@ Outcome writeConfigFile(const std::string& path, const std::string& text)
 {
     // A FIFO or device cannot be replaced: renaming a new file over it
     // would take its place instead of reaching its reader.
-    const auto error = disk::isSpecialFile(path) ? disk::writeToStream(path, text)
+    const auto error = disk::isSpecialFile(path) ? disk::writeToStream(path, text, &stopSignalled())
                                                  : disk::writeFileAtomically(path, text);
+    if (error && stopSignalled())
+        return {kExitStopped, "stopped"};
     if (error)
         return Outcome::failure(kExitUsage, "cannot write " + path + ": " + *error);
     return Outcome::success();

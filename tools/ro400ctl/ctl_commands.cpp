@@ -35,8 +35,10 @@ Outcome runIdentify(SupplyExchanges& exchanges, std::ostream& out, QJsonObject& 
     return o;
 }
 
+// With -o the file's text is left in fileText, written once the port is
+// let go: a FIFO waiting for its reader holds no port.
 Outcome runLoad(const CtlOptions& options, SupplyExchanges& exchanges, std::ostream& out,
-                QJsonObject& json)
+                QJsonObject& json, std::string& fileText)
 {
     LoadedConfig loaded;
     if (Outcome o = exchanges.load(loaded); !o.ok())
@@ -55,18 +57,16 @@ Outcome runLoad(const CtlOptions& options, SupplyExchanges& exchanges, std::ostr
     const std::string text = configFileText(encodeConfigLines(view.config));
     json["config_file"] = jsonText(text);
     json["file"] = options.output.empty() ? QJsonValue::Null : jsonText(options.output);
-    if (options.output.empty()) {
+    if (options.output.empty())
         out << text << std::flush;
-        return Outcome::success();
-    }
-    return writeConfigFile(options.output, text);
+    else
+        fileText = text;
+    return Outcome::success();
 }
 
-Outcome runSend(const CtlOptions& options, SupplyExchanges& exchanges, std::ostream& out)
+Outcome runSend(const CtlOptions& options, const ConfigView& file, SupplyExchanges& exchanges,
+                std::ostream& out)
 {
-    ConfigView file;
-    if (Outcome o = checkFileForSend(options.files.front(), options.voltageSystem, file); !o.ok())
-        return o;
     SendResult result;
     if (Outcome o = sendAndVerify(file, exchanges, options.verify, result); !o.ok())
         return o;
@@ -75,8 +75,9 @@ Outcome runSend(const CtlOptions& options, SupplyExchanges& exchanges, std::ostr
     return Outcome::success();
 }
 
-Outcome runDiff(const CtlOptions& options, SupplyExchanges* exchanges, std::ostream& out,
-                QJsonObject& json)
+// readRight: the last file when read already (before the port was taken).
+Outcome runDiff(const CtlOptions& options, SupplyExchanges* exchanges, const ConfigView* readRight,
+                std::ostream& out, QJsonObject& json)
 {
     ConfigView left;
     std::string leftName;
@@ -91,9 +92,11 @@ Outcome runDiff(const CtlOptions& options, SupplyExchanges* exchanges, std::ostr
         if (Outcome o = readConfigView(leftName, left); !o.ok())
             return o;
     }
-    ConfigView right;
     const std::string& rightName = options.files.back();
-    if (Outcome o = readConfigView(rightName, right); !o.ok())
+    ConfigView right;
+    if (readRight)
+        right = *readRight;
+    else if (Outcome o = readConfigView(rightName, right); !o.ok())
         return o;
     const auto differences = differingFields(left, right);
     json["left"] = jsonText(leftName);
@@ -114,6 +117,9 @@ Outcome runDiff(const CtlOptions& options, SupplyExchanges* exchanges, std::ostr
     return {kExitRefused, {}};
 }
 
+Outcome runOnPort(const CtlOptions& options, const ConfigView& file, Trace& trace,
+                  std::ostream& out, std::ostream& err, QJsonObject& json, std::string& fileText);
+
 // Runs the command; text results go to out, the JSON fields into json,
 // notes (waiting for a held port) to err.
 Outcome runCommand(const CtlOptions& options, Trace& trace, std::ostream& out, std::ostream& err,
@@ -125,9 +131,30 @@ Outcome runCommand(const CtlOptions& options, Trace& trace, std::ostream& out, s
     case Command::None: return {kExitUsage, "no command given"};
     default: break;
     }
+    // Files are read before the port is taken: a FIFO waiting for its
+    // writer holds no port, and a wrong file costs no wait for one.
+    ConfigView file;
+    if (options.command == Command::Send)
+        if (Outcome o = checkFileForSend(options.files.front(), options.voltageSystem, file); !o.ok())
+            return o;
     if (options.command == Command::Diff && options.port.empty())
-        return runDiff(options, nullptr, out, json);
+        return runDiff(options, nullptr, nullptr, out, json);
+    if (options.command == Command::Diff)
+        if (Outcome o = readConfigView(options.files.back(), file); !o.ok())
+            return o;
 
+    std::string fileText;
+    Outcome outcome = runOnPort(options, file, trace, out, err, json, fileText);
+    if (outcome.ok() && !fileText.empty())
+        outcome = writeConfigFile(options.output, fileText);
+    return outcome;
+}
+
+// The commands that talk to a supply, holding its port from the first
+// exchange to the last.
+Outcome runOnPort(const CtlOptions& options, const ConfigView& file, Trace& trace,
+                  std::ostream& out, std::ostream& err, QJsonObject& json, std::string& fileText)
+{
     std::string device;
     if (Outcome o = portDevice(options, options.port, device); !o.ok())
         return o;
@@ -144,9 +171,9 @@ Outcome runCommand(const CtlOptions& options, Trace& trace, std::ostream& out, s
     exchanges.abandonWhen(&stopSignalled());
     switch (options.command) {
     case Command::Identify: return runIdentify(exchanges, out, json);
-    case Command::Load: return runLoad(options, exchanges, out, json);
-    case Command::Send: return runSend(options, exchanges, out);
-    case Command::Diff: return runDiff(options, &exchanges, out, json);
+    case Command::Load: return runLoad(options, exchanges, out, json, fileText);
+    case Command::Send: return runSend(options, file, exchanges, out);
+    case Command::Diff: return runDiff(options, &exchanges, &file, out, json);
     default: break;
     }
     return {kExitUsage, "no command given"};
@@ -181,9 +208,15 @@ int runCtl(const CtlOptions& options, std::ostream& out, std::ostream& err)
     Outcome outcome = options.command == Command::Station
                           ? runStation(options, out, err, stopSignalled())
                           : runCommand(options, trace, options.json ? unused : out, err, json);
-    // A station ends between units and reports them; the other commands end
-    // as the signal asks, once the port is closed and its lock removed.
-    if (options.command != Command::Station && stopSignal() != 0)
+    // A station ends between units and reports them (stopped before its
+    // first unit, it ends as the others do); the other commands end as the
+    // signal asks, once the port is closed and its lock removed.
+    // Output into a closed pipe is an output error; nothing more is said
+    // where it went (standard output's own error is told by the caller).
+    if (outputClosed())
+        outcome = {kExitUsage, outcome.status == kExitStopped ? std::string() : outcome.message};
+    else if (stopSignal() != 0
+             && (options.command != Command::Station || outcome.status == kExitStopped))
         outcome = {kExitStopped + stopSignal(), "stopped by " + stopSignalName(stopSignal())};
     if (options.json)
         printJsonReport(out, json, commandName(options.command), outcome);

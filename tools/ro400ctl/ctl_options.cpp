@@ -1,5 +1,6 @@
 #include "tools/ro400ctl/ctl_options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 
@@ -99,6 +100,15 @@ CtlOptions parseCtlOptions(const std::vector<std::string>& args)
             return o;
         }
 
+        // A second file to write would leave the first unwritten without a word.
+        if ((arg == "-o" || arg == "--output" || arg == "--log")
+            && std::any_of(given.begin(), given.end(), [&](const std::string& g) {
+                   return g == arg || (arg != "--log" && (g == "-o" || g == "--output"));
+               })) {
+            o.error = (arg == "--log" ? std::string("--log") : std::string("-o"))
+                      + " may be given only once";
+            return o;
+        }
         if (arg.size() > 1 && arg[0] == '-')
             given.push_back(arg);
         if (arg == "-h" || arg == "--help") {

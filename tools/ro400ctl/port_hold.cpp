@@ -27,12 +27,17 @@ Outcome holdPort(const std::string& device, int waitSeconds, const std::atomic<b
     using Clock = std::chrono::steady_clock;
     const Clock::time_point end = Clock::now() + std::chrono::seconds(waitSeconds);
     bool told = false;
+    int vanished = 0;
     for (;;) {
         if (stop.load())
             return {kExitStopped, "stopped"};
         if (lock.acquire(device))
             return Outcome::success();
         const exchange::PortHolder holder = portHolder(device);
+        // Released between the two looks: take it now (a lock that cannot
+        // be written at all is given up on after a few looks).
+        if (holder.pid == 0 && ++vanished < 3)
+            continue;
         if (holder.pid <= 0)
             return Outcome::success();
         if (Clock::now() >= end) {

@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "serial/device_identity.h"
 #include "tools/ro400ctl/config_sources.h"
 #include "tools/ro400ctl/port_choice.h"
 #include "tools/ro400ctl/stop_signals.h"
@@ -23,6 +24,7 @@ namespace {
 struct StationPort {
     std::string given;  // as --port names it
     std::string device;
+    std::string resolved;  // the device the path leads to
 };
 
 // What the stations of all ports share: the checked file, the unit count,
@@ -59,13 +61,16 @@ public:
     // Logs the unit, then prints its line: a printed unit is on the disk.
     // A line that cannot be printed ends the station as a log does: the
     // technician would no longer see which unit passed.
+    // A unit whose record could not be written says so on its line.
     void report(const UnitRecord& unit)
     {
         const Outcome logged = log_ ? log_->append(unitJson(unit)) : Outcome::success();
-        lines_.writeLine(unitLine(unit) + '\n');
+        lines_.writeLine(unitLine(unit) + (logged.ok() ? "" : "  not logged: " + logged.message)
+                         + '\n');
         const bool printed = !lines_.failed();
         std::lock_guard lock(mutex_);
         (unit.outcome.ok() ? passed_ : failed_) += 1;
+        notLogged_ += logged.ok() ? 0 : 1;
         if (!logged.ok() && writeError_.ok())
             writeError_ = logged;
         if (!printed && writeError_.ok())
@@ -85,7 +90,7 @@ public:
     std::string summary() const
     {
         std::lock_guard lock(mutex_);
-        return summaryLine(passed_, failed_);
+        return summaryLine(passed_, failed_, notLogged_);
     }
 
 private:
@@ -104,6 +109,7 @@ private:
     int claimed_ = 0;
     int passed_ = 0;
     int failed_ = 0;
+    int notLogged_ = 0;
     Outcome writeError_;
 };
 
@@ -124,12 +130,15 @@ public:
             const std::optional<int> number = bench_.claimUnit();
             if (!number)
                 return;
-            bench_.report(programUnit(*number, *id));
+            bool unplugged = false;
+            bench_.report(programUnit(*number, *id, unplugged));
             if (bench_.ended())
                 return;
-            notes_ << "unplug the supply; the next one is programmed once this one is gone\n";
-            if (!waitUntilGone())
-                return;
+            if (!unplugged) {
+                notes_ << "unplug the supply; the next one is programmed once this one is gone\n";
+                if (!waitUntilGone())
+                    return;
+            }
             notes_ << "waiting for a supply\n";
         }
     }
@@ -152,20 +161,24 @@ private:
         return std::nullopt;
     }
 
-    // Polls until the supply has stopped answering; false when the station
+    // Polls until the supply has fallen silent; false when the station
     // ends first.
     bool waitUntilGone()
     {
         for (int quiet = 0; quiet < kGonePolls;) {
-            pause();
+            pause(kGonePollMs);
             if (bench_.ended())
                 return false;
-            quiet = probeSupply(port_.device, trace_).id ? 0 : quiet + 1;
+            const Presence presence = probeSupply(port_.device, trace_);
+            quiet = presence.silent ? quiet + 1 : 0;
         }
         return true;
     }
 
-    UnitRecord programUnit(int number, const Identification& id)
+    // unplugged: the line fell silent during the send, so the supply that
+    // answered at its end may be another one; the next that answers is a
+    // new unit.
+    UnitRecord programUnit(int number, const Identification& id, bool& unplugged)
     {
         UnitRecord unit;
         unit.number = number;
@@ -182,16 +195,25 @@ private:
         unit.differences = result.differences;
         if (result.readBack)
             unit.readBack = viewFromLoad(*result.readBack);
+        // What came after the silence may be another unit's: this unit's
+        // line must not carry it.
+        unplugged = exchanges.lineFellQuiet();
+        if (unplugged) {
+            unit.outcome = {kExitNoAnswer, "the supply fell silent during the send (unplugged?); "
+                                           "its result is not known"};
+            unit.differences.clear();
+            unit.readBack.reset();
+        }
         unit.time = std::chrono::system_clock::now();
         return unit;
     }
 
     // The poll interval, cut short when the station ends.
-    void pause() const
+    void pause(int ms = kPresencePollMs) const
     {
         constexpr int kStepMs = 50;
-        for (int waited = 0; waited < kPresencePollMs && !bench_.ended(); waited += kStepMs)
-            std::this_thread::sleep_for(std::chrono::milliseconds(kStepMs));
+        for (int waited = 0; waited < ms && !bench_.ended(); waited += kStepMs)
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::min(kStepMs, ms - waited)));
     }
 
     Bench& bench_;
@@ -201,20 +223,21 @@ private:
     std::string lastTrouble_;
 };
 
-// The device of every --port; two names for one device are refused, as the
-// two stations would take turns on one supply.
+// The device of every --port; two names for one device (a link and its
+// target) are refused, as the two stations would take turns on one supply.
 Outcome stationPorts(const CtlOptions& options, std::vector<StationPort>& ports)
 {
     for (const std::string& given : options.portsGiven) {
-        StationPort port{given, {}};
+        StationPort port{given, {}, {}};
         if (Outcome o = portDevice(options, given, port.device); !o.ok())
             return o;
+        port.resolved = devicePathResolved(port.device);
         const auto same = std::find_if(ports.begin(), ports.end(), [&](const StationPort& p) {
-            return p.device == port.device;
+            return p.resolved == port.resolved;
         });
         if (same != ports.end())
             return {kExitUsage, "--port " + same->given + " and --port " + given + " open the same "
-                                    + "device " + port.device};
+                                    + "device " + port.resolved};
         ports.push_back(port);
     }
     return Outcome::success();

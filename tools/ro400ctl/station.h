@@ -12,11 +12,16 @@
 
 namespace ro400::ctl {
 
-// Time between two presence polls.
+// Time between two presence polls while the port waits for a supply.
 inline constexpr int kPresencePollMs = 250;
-// Polls in a row without a valid answer after which a supply counts as
-// unplugged: one disturbed answer alone does not make a new unit.
-inline constexpr int kGonePolls = 2;
+// Time between two polls while a programmed supply is still plugged in:
+// short, so that a quick swap of units is seen. A poll takes at most the
+// read bound (150 ms), so every 0.25 s of silence holds a whole poll.
+inline constexpr int kGonePollMs = 50;
+// Silent polls (not a byte came, or the port went away) after which a
+// supply counts as unplugged. A disturbed answer is no silence: it alone
+// never makes a new unit.
+inline constexpr int kGonePolls = 1;
 
 // Runs a station on every --port at once until stop is set or --count
 // units are done; the unit lines and the summary go to out, messages to

@@ -24,11 +24,24 @@ void onStopSignal(int signal)
 
 }  // namespace
 
-void catchStopSignals() { process::handleStopSignals(onStopSignal); }
+void catchStopSignals()
+{
+    process::handleStopSignals(onStopSignal);
+    // A closed pipe on standard output (| head -1) or on the trace: the
+    // write fails with EPIPE instead of the signal ending the program
+    // before it has closed the port and removed its lock.
+    struct sigaction action {};
+    action.sa_handler = onStopSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGPIPE, &action, nullptr);
+}
 
 const std::atomic<bool>& stopSignalled() { return stopFlag; }
 
 int stopSignal() { return firstSignal.load(); }
+
+bool outputClosed() { return firstSignal.load() == SIGPIPE; }
 
 std::string stopSignalName(int signal)
 {
@@ -36,6 +49,7 @@ std::string stopSignalName(int signal)
     case SIGINT: return "SIGINT";
     case SIGTERM: return "SIGTERM";
     case SIGHUP: return "SIGHUP";
+    case SIGPIPE: return "SIGPIPE";
     default: break;
     }
     return "signal " + std::to_string(signal);

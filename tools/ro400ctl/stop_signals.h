@@ -9,14 +9,19 @@
 
 namespace ro400::ctl {
 
-// Installs the handler for the three stop signals.
+// Installs the handler for the three stop signals, and for SIGPIPE: output
+// into a closed pipe ends the run as a stop does (the exchange under way
+// given up, the port left as found), with exit status 2.
 void catchStopSignals();
 
 // Set once a stop signal came.
 const std::atomic<bool>& stopSignalled();
 // The stop signal that came first; 0 while none has.
 int stopSignal();
-// "SIGINT", "SIGTERM", "SIGHUP".
+// The first was output into a closed pipe (SIGPIPE): an output error, not
+// a stop asked for.
+bool outputClosed();
+// "SIGINT", "SIGTERM", "SIGHUP", "SIGPIPE".
 std::string stopSignalName(int signal);
 
 // Leaves the stop signals to the other threads of the process, so that no

@@ -45,9 +45,10 @@ public:
     using Identified = std::function<exchange::NextStep(const Identification&, Attempt&)>;
     using ReadOut = std::function<Attempt(const Bytes&)>;
 
-    Road(SupplyLine& line, Trace& trace, int retries, Identified identified, ReadOut readOut = {})
-        : line_(line), trace_(trace), retries_(retries), identified_(std::move(identified)),
-          readOut_(std::move(readOut))
+    Road(SupplyLine& line, Trace& trace, int retries, bool& fellQuiet, Identified identified,
+         ReadOut readOut = {})
+        : line_(line), trace_(trace), retries_(retries), fellQuiet_(fellQuiet),
+          identified_(std::move(identified)), readOut_(std::move(readOut))
     {
     }
 
@@ -66,6 +67,8 @@ public:
     bool openFailed(const exchange::OpenResult& result) override
     {
         openFailed_ = true;
+        fellQuiet_ = fellQuiet_ || result.trouble == exchange::OpenTrouble::Missing
+                     || result.trouble == exchange::OpenTrouble::NoHardware;
         const std::string message = portTroubleMessage(result, line_.devicePath());
         // Another program may let go of the port; the other troubles stay.
         if (result.trouble == exchange::OpenTrouble::Held
@@ -78,6 +81,7 @@ public:
     }
     void identificationMissing(const Bytes& reply) override
     {
+        fellQuiet_ = fellQuiet_ || (!openFailed_ && reply.empty());
         if (!openFailed_)
             attempt_ = Attempt::again(
                 kExitNoAnswer, identificationProblem(reply).value_or("no answer from the supply"));
@@ -88,11 +92,13 @@ public:
     }
     bool readoutReceived(const Bytes& reply) override
     {
+        fellQuiet_ = fellQuiet_ || reply.empty();
         attempt_ = readOut_(reply);
         return attempt_.outcome.ok();
     }
     void writeAnswered(const Bytes& reply, bool acknowledged) override
     {
+        fellQuiet_ = fellQuiet_ || reply.empty();
         if (acknowledged)
             attempt_ = Attempt::done();
         else if (reply.empty())
@@ -121,6 +127,7 @@ private:
     SupplyLine& line_;
     Trace& trace_;
     const int retries_;
+    bool& fellQuiet_;
     Identified identified_;
     ReadOut readOut_;
     Attempt attempt_;
@@ -155,7 +162,7 @@ Outcome SupplyExchanges::run(exchange::Road kind, Road& road)
 
 Outcome SupplyExchanges::identify(Identification& id)
 {
-    Road road(line_, trace_, retries_, [&](const Identification& got, Attempt&) {
+    Road road(line_, trace_, retries_, fellQuiet_, [&](const Identification& got, Attempt&) {
         id = got;
         return exchange::NextStep::done();
     });
@@ -165,7 +172,7 @@ Outcome SupplyExchanges::identify(Identification& id)
 Outcome SupplyExchanges::load(LoadedConfig& loaded)
 {
     Road road(
-        line_, trace_, retries_,
+        line_, trace_, retries_, fellQuiet_,
         [&](const Identification& id, Attempt&) {
             loaded.id = id;
             loaded.state = session::identificationEffect(id, voltageSystem_, false, true);
@@ -192,7 +199,7 @@ Outcome SupplyExchanges::load(LoadedConfig& loaded)
 Outcome SupplyExchanges::send(const ConfigSnapshot& config,
                               session::IdentificationEffect& identified)
 {
-    Road road(line_, trace_, retries_, [&](const Identification& id, Attempt& attempt) {
+    Road road(line_, trace_, retries_, fellQuiet_, [&](const Identification& id, Attempt& attempt) {
         identified = session::identificationEffect(id, voltageSystem_, true, false);
         const int before = voltageSystem_;
         voltageSystem_ = identified.voltageSystem;

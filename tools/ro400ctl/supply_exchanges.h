@@ -56,6 +56,9 @@ public:
     Outcome send(const ConfigSnapshot& config, session::IdentificationEffect& identified);
 
     int voltageSystem() const { return voltageSystem_; }
+    // A try met a line on which nothing answered at all (no byte, or the
+    // port gone): a supply unplugged, unlike a disturbed answer.
+    bool lineFellQuiet() const { return fellQuiet_; }
 
     // A stop signal: the exchange on the line is given up within its bounds
     // and none starts after it; the command reports it (kExitStopped).
@@ -71,6 +74,7 @@ private:
     Trace& trace_;
     int voltageSystem_;
     int retries_;
+    bool fellQuiet_ = false;
     const std::atomic<bool>* interrupt_ = nullptr;
 };
 

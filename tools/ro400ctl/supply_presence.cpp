@@ -14,6 +14,7 @@ Presence probeSupply(const std::string& device, Trace& trace)
         presence.id = id;
     else if (o.message != identificationProblem({}))
         presence.trouble = o.message;
+    presence.silent = !presence.id && exchanges.lineFellQuiet();
     return presence;
 }
 

@@ -15,6 +15,9 @@ struct Presence {
     // Why none did, when it is not the quiet line of an empty port: a port
     // that is missing or held, a disturbed answer. Empty otherwise.
     std::string trouble;
+    // Nothing answered at all: no byte came, or the port is gone. A
+    // disturbed answer is not silence.
+    bool silent = false;
 };
 
 Presence probeSupply(const std::string& device, Trace& trace);

@@ -71,14 +71,32 @@ Outcome UnitLog::open(const std::string& path)
 
 Outcome UnitLog::append(const QJsonObject& record)
 {
-    const std::string line =
-        QJsonDocument(record).toJson(QJsonDocument::Compact).toStdString() + '\n';
     std::lock_guard lock(mutex_);
-    if (!writeAll(fd_, line))
+    const std::string line = std::string(lineCut_ ? "\n" : "")
+                             + QJsonDocument(record).toJson(QJsonDocument::Compact).toStdString()
+                             + '\n';
+    // Whole or absent: one write, and a record that did not reach the disk
+    // whole (a full disk cuts it) is cut off again, so no reader meets half
+    // a record and the next one starts on a line of its own.
+    struct stat before {};
+    if (::fstat(fd_, &before) != 0)
         return failure("cannot write it");
-    if (::fsync(fd_) != 0)
-        return failure("cannot write it to the disk");
-    return Outcome::success();
+    errno = 0;
+    const ssize_t written = ::write(fd_, line.data(), line.size());
+    const char* step = written == static_cast<ssize_t>(line.size()) ? nullptr : "cannot write it";
+    if (!step && ::fsync(fd_) != 0)
+        step = "cannot write it to the disk";
+    if (!step) {
+        lineCut_ = false;
+        return Outcome::success();
+    }
+    if (written >= 0 && errno == 0)
+        errno = ENOSPC;  // a short write names no error of its own
+    const int error = errno;
+    // Cannot be cut off: the next record starts on a line of its own.
+    lineCut_ = ::ftruncate(fd_, before.st_size) != 0;
+    errno = error;
+    return failure(step);
 }
 
 }  // namespace ro400::ctl

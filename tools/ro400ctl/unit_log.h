@@ -20,7 +20,8 @@ public:
 
     // Creates the file or opens it for appending; a file error otherwise.
     Outcome open(const std::string& path);
-    // One line; the stations of several ports may call it at once.
+    // One line, whole and on the disk, or nothing of it; the stations of
+    // several ports may call it at once.
     Outcome append(const QJsonObject& record);
 
 private:
@@ -28,6 +29,7 @@ private:
 
     std::string path_;
     int fd_ = -1;
+    bool lineCut_ = false;  // a record cut short could not be removed again
     std::mutex mutex_;
 };
 

@@ -93,11 +93,12 @@ QJsonObject unitJson(const UnitRecord& unit)
     return json;
 }
 
-std::string summaryLine(int passed, int failed)
+std::string summaryLine(int passed, int failed, int notLogged)
 {
     const int units = passed + failed;
     return std::to_string(units) + (units == 1 ? " unit: " : " units: ") + std::to_string(passed)
-           + " passed, " + std::to_string(failed) + " failed";
+           + " passed, " + std::to_string(failed) + " failed"
+           + (notLogged > 0 ? ", " + std::to_string(notLogged) + " not logged" : std::string());
 }
 
 }  // namespace ro400::ctl

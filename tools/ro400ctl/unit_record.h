@@ -33,7 +33,8 @@ std::string unitLine(const UnitRecord& unit);
 // The same facts and the read-back configuration; keys in the manual page.
 QJsonObject unitJson(const UnitRecord& unit);
 
-// "5 units: 4 passed, 1 failed"
-std::string summaryLine(int passed, int failed);
+// "5 units: 4 passed, 1 failed", and ", 2 not logged" when records of
+// --log could not be written.
+std::string summaryLine(int passed, int failed, int notLogged = 0);
 
 }  // namespace ro400::ctl

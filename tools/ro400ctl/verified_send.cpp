@@ -6,6 +6,22 @@
 
 namespace ro400::ctl {
 
+namespace {
+
+// A file for an adjustable-output supply is checked against its 445 V
+// limits only when told: say so where that alone would let it pass.
+std::string systemHint(const ConfigView& file, int voltageSystem)
+{
+    constexpr int kAdjustableSystem = 445;
+    if (voltageSystem == kAdjustableSystem || file.config.outputFixed
+        || !session::passes(session::completeCheck(file.config, kAdjustableSystem,
+                                                   file.config.lineMonitorPresent)))
+        return {};
+    return " (the file is for an adjustable-output supply: give --system 445)";
+}
+
+}  // namespace
+
 Outcome checkFileForSend(const std::string& path, int voltageSystem, ConfigView& file)
 {
     if (Outcome o = readConfigView(path, file); !o.ok())
@@ -17,7 +33,7 @@ Outcome checkFileForSend(const std::string& path, int voltageSystem, ConfigView&
         !session::passes(verdicts))
         return Outcome::failure(kExitUsage,
                                 path + ": " + problemsMessage(file.config, verdicts, voltageSystem)
-                                    + "; nothing was sent");
+                                    + "; nothing was sent" + systemHint(file, voltageSystem));
     return Outcome::success();
 }
 

@@ -6,13 +6,23 @@ namespace ro400::page {
 
 exchange::OpenResult JsLine::open(const std::string& port)
 {
-    if (line_.call<bool>("open", port))
+    arrived_.clear();
+    open_ = line_.call<bool>("open", port);
+    if (open_)
         return {};
     return {exchange::OpenTrouble::Missing, port + " is not open"};
 }
 
+void JsLine::arrived(const Bytes& bytes)
+{
+    if (open_)
+        arrived_.insert(arrived_.end(), bytes.begin(), bytes.end());
+}
+
 void JsLine::write(const Bytes& bytes)
 {
+    // What came before the request answers no request.
+    arrived_.clear();
     // A view into the module's memory: the page copies it before it returns.
     line_.call<void>("write",
                      emscripten::val(emscripten::typed_memory_view(bytes.size(), bytes.data())));
@@ -21,6 +31,7 @@ void JsLine::write(const Bytes& bytes)
 void JsLine::close()
 {
     line_.call<void>("close");
+    open_ = false;
     arrived_.clear();
 }
 

@@ -21,11 +21,13 @@ public:
     void close() override;
     // The bytes the page handed over since the last take.
     Bytes takeArrived() override;
-    // Bytes from the port, as Web Serial hands them to the page.
-    void arrived(const Bytes& bytes) { arrived_.insert(arrived_.end(), bytes.begin(), bytes.end()); }
+    // Bytes from the port, as Web Serial hands them to the page; those that
+    // come while no try has the line open answer no request.
+    void arrived(const Bytes& bytes);
 
 private:
     emscripten::val line_;
+    bool open_ = false;
     Bytes arrived_;
 };
 

@@ -1,9 +1,13 @@
 #include "page_main_window.h"
 
-#include <map>
+#include <cstdlib>
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "controls/handlers.h"
+#include "sim/faults.h"
+#include "sim/in_process_transport.h"
 #include "sim/simulated_supply.h"
 
 using emscripten::val;
@@ -12,21 +16,9 @@ namespace ro400::page {
 
 namespace {
 
-using Handler = void (MainModel::*)();
-
-// The handlers the page's controls, flags, menu and timers call.
-const std::map<std::string, Handler, std::less<>>& handlers()
-{
-    static const std::map<std::string, Handler, std::less<>> table{
-        {"FormCreate", &MainModel::FormCreate},   {"Timer1Timer", &MainModel::Timer1Timer},
-        {"Timer2Timer", &MainModel::Timer2Timer}, {"Timer3Timer", &MainModel::Timer3Timer},
-        {"deutschClick", &MainModel::deutschClick}, {"englischClick", &MainModel::englischClick},
-        {"laden", &MainModel::laden},             {"senden", &MainModel::senden},
-        {"ladezelko", &MainModel::ladezelko},     {"sendefehler", &MainModel::sendefehler},
-        {"sendestring", &MainModel::sendestring},
-    };
-    return table;
-}
+// The simulated supply's name in the numbering; the page names its
+// adapters otherwise.
+const std::string kSimulated = "simulated";
 
 const char* tickName(Tick tick)
 {
@@ -59,67 +51,56 @@ val bytesArray(const Bytes& bytes)
 
 }  // namespace
 
-PageMainWindow::PageMainWindow(val jsLine, val selectedPort, std::string decimalSeparator)
-    : line_(std::move(jsLine), clock_),
-      selectedPort_(std::move(selectedPort)),
-      model_(line_, clock_,
-             {decimalSeparator.size() == 1 ? decimalSeparator[0] : ',',
-              [this]() -> std::optional<std::string> {
-                  const val port = selectedPort_();
-                  if (port.isNull() || port.isUndefined())
-                      return std::nullopt;
-                  return port.as<std::string>();
-              }})
+PageMainWindow::PageMainWindow(val jsLine, std::string decimalSeparator)
+    : jsLine_(std::move(jsLine)),
+      // The page's line opens a COM number by its name; a browser opens a
+      // port only asynchronously, so the page opens it ahead of each try.
+      loop_(clock_,
+            {&jsLine_, nullptr, decimalSeparator.size() == 1 ? decimalSeparator[0] : ',', true})
 {
 }
 
-bool PageMainWindow::handle(const std::string& name)
-{
-    const auto found = handlers().find(name);
-    if (found == handlers().end())
-        return false;
-    (model_.*(found->second))();
-    return true;
-}
+bool PageMainWindow::event(const std::string& control) { return loop_.event(control); }
 
 void PageMainWindow::setText(const std::string& name, const std::string& text)
 {
-    model_.setText(name, text);
+    loop_.setText(name, text);
 }
 
 void PageMainWindow::setTick(const std::string& name, const std::string& tick)
 {
-    model_.setTick(name, tick == "ticked" ? Tick::Ticked : tick == "grey" ? Tick::Grey : Tick::Unticked);
+    loop_.setTick(name, tick == "ticked" ? Tick::Ticked
+                        : tick == "grey" ? Tick::Grey
+                                         : Tick::Unticked);
 }
 
-void PageMainWindow::selectFus(int index) { model_.selectFus(index); }
-
-void PageMainWindow::setTrackBar(int position) { model_.setTrackBar(position); }
+void PageMainWindow::save(val write)
+{
+    loop_.save([write = std::move(write)] { write(); });
+}
 
 val PageMainWindow::saveBytes() const
 {
-    const std::string bytes = model_.configFileBytes();
+    const std::string bytes = loop_.model().configFileBytes();
     val array = val::global("Uint8Array").new_(bytes.size());
-    array.call<void>("set", val(emscripten::typed_memory_view(
-                                bytes.size(), reinterpret_cast<const std::uint8_t*>(bytes.data()))));
+    array.call<void>("set",
+                     val(emscripten::typed_memory_view(
+                         bytes.size(), reinterpret_cast<const std::uint8_t*>(bytes.data()))));
     return array;
 }
 
 void PageMainWindow::openFile(const val& bytes)
 {
-    const std::vector<std::uint8_t> data = emscripten::convertJSArrayToNumberVector<std::uint8_t>(bytes);
-    model_.openFile(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
+    const std::vector<std::uint8_t> data =
+        emscripten::convertJSArrayToNumberVector<std::uint8_t>(bytes);
+    loop_.openFile(std::string(reinterpret_cast<const char*>(data.data()), data.size()));
 }
 
 val PageMainWindow::stateOf(const std::string& name) const
 {
     val o = val::object();
     o.set("name", name);
-    if (name == "Timer1" || name == "Timer2" || name == "Timer3") {
-        o.set("timer", timer(name));
-        return o;
-    }
-    const ControlState& s = model_.control(name);
+    const ControlState& s = loop_.model().control(name);
     o.set("text", s.text);
     o.set("shown", s.shown);
     o.set("enabled", s.enabled);
@@ -138,62 +119,112 @@ val PageMainWindow::stateOf(const std::string& name) const
 val PageMainWindow::takeChanges()
 {
     val changes = val::array();
-    for (const std::string& name : model_.takeChanges())
+    for (const std::string& name : loop_.takeChanges())
         changes.call<void>("push", stateOf(name));
     return changes;
+}
+
+val PageMainWindow::timerOrders()
+{
+    val orders = val::array();
+    for (const frontend::TimerOrder& t : loop_.takeTimerOrders()) {
+        val o = val::object();
+        o.set("name", t.name);
+        o.set("active", t.active);
+        o.set("intervalMs", t.intervalMs);
+        o.set("repeating", t.repeating);
+        orders.call<void>("push", o);
+    }
+    return orders;
+}
+
+val PageMainWindow::clickControls()
+{
+    val names = val::array();
+    for (const controls::Handler& h : controls::mainWindowHandlers())
+        if (h.event == controls::Event::Click && h.run)
+            names.call<void>("push", std::string(h.control));
+    return names;
 }
 
 val PageMainWindow::allControls() const
 {
     val all = val::array();
-    for (const std::string& name : model_.controlNames())
-        all.call<void>("push", stateOf(name));
+    for (const std::string& name : loop_.model().controlNames()) {
+        // The timers are the loop's to order, not controls to draw.
+        if (name != "Timer2" && name != "Timer3")
+            all.call<void>("push", stateOf(name));
+    }
     return all;
-}
-
-val PageMainWindow::timer(const std::string& name) const
-{
-    const TimerState t = model_.timer(name);
-    val o = val::object();
-    o.set("active", t.active);
-    o.set("intervalMs", t.intervalMs);
-    return o;
 }
 
 void PageMainWindow::received(const val& bytes)
 {
-    model_.engine().received(emscripten::convertJSArrayToNumberVector<std::uint8_t>(bytes));
+    jsLine_.arrived(emscripten::convertJSArrayToNumberVector<std::uint8_t>(bytes));
+    loop_.pump();
 }
 
-double PageMainWindow::wakeIn()
+void PageMainWindow::wake() { loop_.pump(); }
+
+double PageMainWindow::wakeIn() const
 {
-    std::optional<exchange::Micros> at = model_.engine().deadline();
-    if (const auto delivery = line_.nextDelivery(); delivery && (!at || *delivery < *at))
-        at = delivery;
+    const std::optional<exchange::Micros> at = loop_.wakeAt();
     if (!at)
         return -1;
     const exchange::Micros now = clock_.now();
     return *at > now ? static_cast<double>(*at - now) / exchange::kMillisecond : 0;
 }
 
-void PageMainWindow::wake()
+bool PageMainWindow::placeSimulatedSupply(const std::string& port, int flags,
+                                          const std::string& fault)
 {
-    exchange::ExchangeEngine& engine = model_.engine();
-    if (const Bytes bytes = line_.deliverDue(); !bytes.empty())
-        engine.received(bytes);
-    if (const auto due = engine.deadline(); due && clock_.now() >= *due)
-        engine.deadlinePassed();
+    const std::optional<sim::Fault> kind = sim::faultFromName(fault);
+    if (!kind)
+        return false;
+    const int comNumber = port.size() > 3 ? std::atoi(port.c_str() + 3) : 0;
+    numbering_.remove(kSimulated);
+    if (comNumber <= 0) {
+        loop_.line().placeSimulated(0, nullptr);
+        return true;
+    }
+    numbering_.place(comNumber, kSimulated);
+    sim::SupplyModel model{.flags = static_cast<std::uint8_t>(flags)};
+    // As ro400-sim: adjustable supplies report their output voltage.
+    model.outputVoltageBytes = model.adjustable();
+    // Its bytes take their time as on a 9600-baud line.
+    loop_.line().placeSimulated(
+        comNumber, std::make_unique<sim::InProcessTransport>(sim::SimulatedSupply(model), clock_,
+                                                             sim::FaultPlan{.fault = *kind}, true));
+    return true;
 }
 
-bool PageMainWindow::placeSimulatedSupply(const std::string& port, int flags, const std::string& fault)
+val PageMainWindow::portOn(int comNumber) const
 {
-    return line_.placeSimulatedSupply(port, flags, fault);
+    const std::string& id = numbering_.portOn(comNumber);
+    if (id.empty())
+        return val::null();
+    val o = val::object();
+    if (id == kSimulated) {
+        o.set("kind", std::string("simulated"));
+    } else {
+        o.set("kind", std::string("usb"));
+        o.set("id", id);
+    }
+    return o;
+}
+
+val PageMainWindow::comNames()
+{
+    val names = val::array();
+    for (const std::string& name : ports::comNames())
+        names.call<void>("push", name);
+    return names;
 }
 
 val PageMainWindow::supplyRequests() const
 {
     val list = val::array();
-    if (const sim::InProcessTransport* simulated = line_.simulated()) {
+    if (const sim::InProcessTransport* simulated = loop_.line().simulated()) {
         for (const sim::Request& r : simulated->supply().requests()) {
             val o = val::object();
             o.set("kind", std::string(sim::requestKindName(r.kind)));

@@ -14,9 +14,9 @@ export async function readStartState(folder) {
   const { default: loadCore } = await import(pathToFileURL(join(folder, 'ro400_page.js')).href);
   const core = await loadCore({ wasmBinary: readFileSync(join(folder, 'ro400_page.wasm')) });
   const noLine = { open: () => false, write: () => {}, close: () => {} };
-  const model = new core.MainWindow(noLine, () => null, ',');
+  const model = new core.MainWindow(noLine, ',');
   // As the page starts it (main.js).
-  model.handle('FormCreate');
+  model.create();
   model.takeChanges();
   const controls = new Map(model.allControls().map((s) => [s.name, s]));
   const title = core.aboutTexts().title;

@@ -1,5 +1,5 @@
-// Save and Open on the page: the model says whether Save may go on and
-// gives the file's bytes; the page writes them where the user chooses (the
+// Save and Open on the page: the core says when Save may go on and gives
+// the file's bytes; the page writes them where the user chooses (the
 // browser's save picker where it has one, else a download). Open hands the
 // bytes of a chosen or dropped file to the model. The reading and writing
 // errors the browser reports appear in a message box.
@@ -37,15 +37,7 @@ export function setUpFiles(driver, title) {
   const { model } = driver;
   const report = (e) => messageBox(title(), e?.message ?? String(e));
 
-  async function save() {
-    // Save answers at once whether it may go on, so it waits for an
-    // exchange on the line to end, as the desktop's menu does.
-    await driver.idle();
-    let allowed = false;
-    driver.forward(() => {
-      allowed = model.save();
-    });
-    if (!allowed) return;
+  async function write() {
     const bytes = model.saveBytes();
     try {
       if (typeof window.showSaveFilePicker === 'function') await writeWithPicker(bytes);
@@ -53,6 +45,12 @@ export function setUpFiles(driver, title) {
     } catch (e) {
       await report(e);
     }
+  }
+
+  // The core runs Save's first steps once no exchange is on the line, and
+  // calls write when they allow it.
+  function save() {
+    driver.forward(() => model.save(write));
   }
 
   async function openBytesOf(file) {

@@ -50,7 +50,7 @@ export function setUpInstructions(mainWindow) {
   control('anleitung', 'comport').classList.add('help');
 
   const tick = () => {
-    if (model.Timer1Timer(!window.hidden)) writeInstructionTexts(model.english(), model.explanation());
+    if (model.tick(!window.hidden)) writeInstructionTexts(model.english(), model.explanation());
   };
   tick(); // the window's texts exist before it is first shown
   setInterval(tick, core.Instructions.tickMs());

@@ -9,23 +9,17 @@ import { core } from './core.js';
 import { setUpFiles } from './files.js';
 import { setUpInstructions } from './instructions.js';
 import { followLanguage } from './language.js';
-import { selectedComNumber, wireMainWindow } from './main_window.js';
 import { setUpMenu } from './menu.js';
-import { ModelDriver } from './model_driver.js';
-import { showControl } from './model_view.js';
-import { PortLines } from './port_lines.js';
+import { ModelDriver, PortLines } from './model_driver.js';
+import { showControl, wireMainWindow } from './model_view.js';
 import { portOn, setUpPortsBar } from './ports.js';
 import { setUpTrackBars } from './track_bar.js';
 import { setUpWindows, showWindow } from './windows.js';
 
 // The user's decimal separator, for the power-good texts.
 const decimalSeparator = (1.5).toLocaleString(navigator.language).charAt(1);
-const lines = new PortLines(portOn, selectedComNumber);
-const selectedPort = () => {
-  const n = selectedComNumber();
-  return n ? `COM${n}` : null;
-};
-const model = new core.MainWindow(lines, selectedPort, decimalSeparator);
+const lines = new PortLines(portOn);
+const model = new core.MainWindow(lines, decimalSeparator);
 const driver = new ModelDriver(model, lines, (changes) => {
   for (const s of changes) showControl(s);
   followLanguage(model.english());
@@ -36,13 +30,13 @@ setUpWindows();
 setUpAbout();
 announceStatusLine();
 setUpTrackBars();
-model.handle('FormCreate');
+model.create();
 model.takeChanges();
 for (const s of model.allControls()) showControl(s);
 driver.showChanges(); // the start-up tick's timer
 followLanguage(model.english());
 setUpInstructions(model);
-wireMainWindow(driver);
+wireMainWindow(core, driver);
 
 const files = setUpFiles(driver, () => document.querySelector('#lcd .title').textContent);
 setUpMenu({
@@ -58,6 +52,7 @@ document.getElementById('lcd').inert = false;
 
 const simulated = /^COM(\d+)$/i.exec(new URLSearchParams(location.search).get('simulated') ?? '');
 await setUpPortsBar({
+  model,
   simulatedOn: simulated ? Number(simulated[1]) : 0,
   onSimulatorChange: ({ port, flags, fault }) => model.placeSimulatedSupply(port, flags, fault),
 });

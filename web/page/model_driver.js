@@ -1,13 +1,62 @@
-// Runs the main window's model in the page: forwards events to it, hands
-// it what the line brings (bytes from a Web Serial port, the times the
-// engine and the simulated supply name), runs the window's timers as the
-// model sets them, and shows what changed after each event. Every decision
-// is the model's: while an exchange is on the line the model itself holds
-// the handlers that arrive and runs them afterwards.
-//
-// A try on a USB adapter needs its port open before the model starts it,
-// and a browser opens ports asynchronously; an event that may start a try
-// therefore waits for the opening, and events after it wait their turn.
+// Runs the main window's front-end loop, the core's, in the page: forwards
+// events to it, hands it what the line brings (bytes from a Web Serial
+// port, the times it names), arms the timers it orders, opens the Web
+// Serial port it asks for before a try (a browser opens ports only
+// asynchronously), and shows what changed after each event. Every
+// decision is the core's: it holds the events that arrive during an
+// exchange or a port's opening and runs them afterwards.
+import { WebSerialLine } from './web_serial_line.js';
+
+// The Web Serial ports the exchanges run on, as the core sees them from
+// the page: the driver opens the port of the COM number the loop asks for
+// before a try and shuts it after; the core's open() then only learns
+// whether that port is open. The simulated supply the core runs itself.
+export class PortLines {
+  // portOn(n): the ports bar's entry for COM n.
+  constructor(portOn) {
+    this.portOn = portOn;
+    this.lines = new Map(); // Web Serial port -> WebSerialLine
+    this.current = null;
+    this.currentName = '';
+    this.onBytes = () => {};
+  }
+
+  lineFor(port) {
+    if (!this.lines.has(port)) {
+      const line = new WebSerialLine(port);
+      line.onBytes = (bytes) => this.onBytes(bytes);
+      this.lines.set(port, line);
+    }
+    return this.lines.get(port);
+  }
+
+  // Opens the adapter on COM `number` for the next try; a number without
+  // an adapter has nothing to open.
+  async openAhead(number) {
+    const entry = this.portOn(number);
+    if (entry?.kind !== 'usb' || this.current?.isOpen) return;
+    this.current = this.lineFor(entry.port);
+    this.currentName = `COM${number}`;
+    await this.current.open();
+  }
+
+  shut() {
+    if (this.current?.isOpen) this.current.close();
+  }
+
+  // ---- The core's calls ----
+  open(name) {
+    return Boolean(this.current?.isOpen) && name === this.currentName;
+  }
+
+  write(view) {
+    if (this.current?.isOpen) this.current.write(view);
+  }
+
+  close() {
+    // The driver shuts the port once the try is over.
+  }
+}
 
 export class ModelDriver {
   // model: core.MainWindow; lines: PortLines; show(changes): draws them.
@@ -15,79 +64,66 @@ export class ModelDriver {
     this.model = model;
     this.lines = lines;
     this.show = show;
-    this.turn = null; // events waiting behind a port opening
     this.wakeTimer = undefined;
     this.timers = {};
+    this.opening = false; // a port the loop asked for is being opened
     this.idleWaiters = [];
-    lines.onBytes = (bytes) => this.after(() => model.received(bytes));
+    lines.onBytes = (bytes) => this.forward(() => model.received(bytes));
   }
 
-  // An event for the model; opensPort: it may start a try on the line.
-  forward(event, opensPort = false) {
-    if (!this.turn && !(opensPort && this.lines.wantsOpening())) {
-      this.after(event);
-      return Promise.resolve();
-    }
-    const step = async () => {
-      if (opensPort) await this.lines.prepare();
-      this.after(event);
-    };
-    const turn = (this.turn ?? Promise.resolve()).then(step);
-    this.turn = turn;
-    turn.finally(() => {
-      if (this.turn === turn) this.turn = null;
-    });
-    return turn;
-  }
-
-  handle(name, opensPort = false) {
-    return this.forward(() => this.model.handle(name), opensPort);
-  }
-
-  // What follows every event: the port shut once no try is on it, the
-  // handlers the model held run once the exchange is over, the changes
-  // drawn, the timers set as the model has them.
-  after(event) {
+  // An event for the loop (an edit, the bytes of a file, ...).
+  forward(event) {
     event();
-    if (!this.model.busy()) {
-      this.lines.shut();
-      if (this.model.hasQueued()) this.forward(() => this.model.runQueued(), true);
-    }
+    this.afterEvent();
+  }
+
+  // The click of a control or the tick of a timer, by its name.
+  event(control) {
+    this.forward(() => this.model.event(control));
+  }
+
+  // What follows every event: the port shut once no try is on it, the port
+  // the loop wants opened, the changes drawn, the timers and the line's
+  // next wake armed as the loop has them.
+  afterEvent() {
+    if (!this.model.busy()) this.lines.shut();
+    this.openWantedPort();
     this.showChanges();
     this.armWake();
-    if (!this.model.busy() && !this.turn) for (const resolve of this.idleWaiters.splice(0)) resolve();
+    if (this.model.idle() && !this.opening) for (const resolve of this.idleWaiters.splice(0)) resolve();
+  }
+
+  openWantedPort() {
+    const number = this.model.portWanted();
+    if (!number || this.opening) return;
+    this.opening = true;
+    this.lines.openAhead(number).then(() => {
+      this.opening = false;
+      this.forward(() => this.model.portReady());
+    });
   }
 
   showChanges() {
-    const changes = this.model.takeChanges();
-    this.show(changes);
-    for (const s of changes) if (s.timer) this.followOneShot(s.name, s.timer);
-    // The retry cycle is the engine's; the window's 250 ms timer paces it.
-    const retry = this.model.timer('Timer1');
-    if (retry.active && this.timers.Timer1 === undefined) {
-      this.timers.Timer1 = setInterval(() => this.handle('Timer1Timer', true), retry.intervalMs);
-    } else if (!retry.active && this.timers.Timer1 !== undefined) {
-      clearInterval(this.timers.Timer1);
-      this.timers.Timer1 = undefined;
-    }
+    this.show(this.model.takeChanges());
+    for (const order of this.model.timerOrders()) this.arm(order);
   }
 
-  // Timer2 (start-up tick) and Timer3 (status clearing) run once each time
-  // the model starts them.
-  followOneShot(name, { active, intervalMs }) {
+  arm({ name, active, intervalMs, repeating }) {
     clearTimeout(this.timers[name]);
-    this.timers[name] = active ? setTimeout(() => this.handle(`${name}Timer`), intervalMs) : undefined;
+    clearInterval(this.timers[name]);
+    const tick = () => this.event(name);
+    this.timers[name] = !active ? undefined : repeating ? setInterval(tick, intervalMs) : setTimeout(tick, intervalMs);
   }
 
   armWake() {
     clearTimeout(this.wakeTimer);
     const due = this.model.wakeIn();
-    this.wakeTimer = due < 0 ? undefined : setTimeout(() => this.after(() => this.model.wake()), due);
+    this.wakeTimer = due < 0 ? undefined : setTimeout(() => this.forward(() => this.model.wake()), due);
   }
 
   // Resolves when no exchange is on the line and no event waits.
   idle() {
-    if (!this.model.busy() && !this.turn) return Promise.resolve();
+    if (this.model.idle() && !this.opening) return Promise.resolve();
     return new Promise((resolve) => this.idleWaiters.push(resolve));
   }
 }

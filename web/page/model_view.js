@@ -1,7 +1,13 @@
-// Shows the state the main window's model gives for a control in the
-// control's element: text, shown, enabled, tick (grey too), colour, list
-// items and selection, track bar. The element kinds are those the page's
-// generator made from the window design.
+// The main window in the page, both ways: the state the model gives for a
+// control drawn in the control's element (text, shown, enabled, tick, grey
+// too, colour, list items and selection, track bar; the element kinds are
+// those the page's generator made from the window design), and the user's
+// events forwarded to the core's loop by the controls' names: buttons and
+// flags click (the core knows which of them run a handler), fields send
+// their typed text, tick boxes their tick, the lists their choice, the
+// track bar its position. How much a field takes by typing is the core's
+// table. The page's generator reads the colours at build time, so nothing
+// here loads the core itself.
 import { control, setCaption } from './controls.js';
 
 // The model's colour names as CSS colours; '' leaves the window's own.
@@ -13,7 +19,11 @@ function sameItems(select, items) {
 
 function showText(element, s) {
   if (element.classList.contains('window')) setCaption(element, s.text);
-  else if (element.classList.contains('label')) element.textContent = s.text.replaceAll('\r', '\n');
+  else if (element.classList.contains('label')) {
+    element.textContent = s.text.replaceAll('\r', '\n');
+    // The status line grows upward for a message of several lines.
+    if (s.name === 'Label9') element.classList.toggle('several-lines', s.text.includes('\r'));
+  }
   else if (element.classList.contains('check')) {
     // A tick box the model gives no caption keeps the design's.
     if (s.text) setCaption(element, s.text);
@@ -53,3 +63,43 @@ export function showControl(s) {
 }
 
 export const elementOf = (name) => control('lcd', name);
+
+const FIELDS = ['bst', 'pgood', 'uab', 'umin', 'umax', 'fehler1', 'fehler3', 'fehler4'];
+
+// core: the page's core module (its tables); driver: the loop's driver.
+export function wireMainWindow(core, driver) {
+  const { model } = driver;
+  for (const name of core.MainWindow.clickControls()) {
+    const element = elementOf(name);
+    element.addEventListener('click', () => driver.event(name));
+    // The flag pictures take the keys a button takes.
+    if (element.tagName !== 'BUTTON') {
+      element.addEventListener('keydown', (e) => {
+        if (e.key === ' ' || e.key === 'Enter') {
+          e.preventDefault();
+          driver.event(name);
+        }
+      });
+    }
+  }
+
+  const limits = core.typingLimits();
+  for (const name of FIELDS) {
+    const field = elementOf(name);
+    if (limits[name]) field.maxLength = limits[name];
+    field.addEventListener('input', () => driver.forward(() => model.setText(name, field.value)));
+  }
+
+  for (const box of document.querySelectorAll('#lcd .check')) {
+    const input = box.querySelector('input');
+    input.addEventListener('change', () =>
+      driver.forward(() => model.setTick(box.id, input.checked ? 'ticked' : 'unticked')));
+  }
+
+  const fus = elementOf('fus');
+  fus.addEventListener('change', () => driver.forward(() => model.selectFus(fus.selectedIndex)));
+  const track = elementOf('TrackBar1');
+  track.addEventListener('input', () => driver.forward(() => model.setTrackBar(Number(track.value))));
+  const comport = elementOf('comport');
+  comport.addEventListener('change', () => driver.forward(() => model.selectPort(comport.selectedIndex)));
+}

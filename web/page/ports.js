@@ -1,26 +1,29 @@
 // The ports bar above the windows: what the browser needs beyond the main
-// window's COM1 to COM20. USB adapters the user grants get the next free
-// COM number, ports granted before are found again, unplugging and
-// plugging in renumber them; the simulated supply can be put on a COM
-// number with a model and a line fault of the simulator's.
+// window's port list. The USB adapters the user grants, ports granted
+// before found again, adapters pulled and plugged in, and the simulated
+// supply put on a COM number with a model and a line fault of the
+// simulator's: the core numbers them all by its one rule; the page knows
+// each adapter's Web Serial port by a name it gives it.
 import { control } from './controls.js';
 import { core } from './core.js';
 import { isEnglish, onLanguageChange } from './language.js';
 
-const COM_COUNT = 20;
+let mainWindow; // the core's main window, which numbers the ports
+const adapters = new Map(); // the page's name for an adapter -> its Web Serial port
+let adaptersNamed = 0;
 
-// COM number -> { kind: 'usb', port } or { kind: 'simulated' }
-const numbering = new Map();
+const comNames = () => core.MainWindow.comNames();
 
-export const portOn = (number) => numbering.get(number);
-
-function nextFreeNumber() {
-  for (let n = 1; n <= COM_COUNT; n++) if (!numbering.has(n)) return n;
-  return undefined;
+// What COM `number` leads to: { kind: 'usb', port }, { kind: 'simulated' }
+// or nothing.
+export function portOn(number) {
+  const entry = mainWindow.portOn(number);
+  if (!entry) return undefined;
+  return entry.kind === 'usb' ? { kind: 'usb', port: adapters.get(entry.id) } : { kind: entry.kind };
 }
 
-function numberOf(port) {
-  for (const [n, entry] of numbering) if (entry.port === port) return n;
+function nameOf(port) {
+  for (const [name, p] of adapters) if (p === port) return name;
   return undefined;
 }
 
@@ -38,33 +41,36 @@ function hintOf(entry) {
 
 // The chips in the bar and the hints of the main window's port list.
 function showNumbering() {
-  const chips = [...numbering.entries()]
-    .sort(([a], [b]) => a - b)
-    .map(([n, entry]) => {
-      const chip = document.createElement('span');
-      chip.className = 'port-chip';
-      chip.textContent = `COM${n} · ${hintOf(entry)}`;
-      return chip;
-    });
+  const chips = comNames().flatMap((name, i) => {
+    const entry = portOn(i + 1);
+    if (!entry) return [];
+    const chip = document.createElement('span');
+    chip.className = 'port-chip';
+    chip.textContent = `${name} · ${hintOf(entry)}`;
+    return [chip];
+  });
   document.getElementById('port_list').replaceChildren(...chips);
   const options = control('lcd', 'comport').options;
   for (let n = 1; n <= options.length; n++) {
-    const entry = numbering.get(n);
+    const entry = portOn(n);
     options[n - 1].title = entry ? hintOf(entry) : '';
   }
 }
 
 // A port the user granted, or one found again; tests hand in a stand-in.
 export function addAdapter(port) {
-  if (numberOf(port) !== undefined) return;
-  const n = nextFreeNumber();
-  if (n !== undefined) numbering.set(n, { kind: 'usb', port });
+  let name = nameOf(port);
+  if (name === undefined) {
+    name = `adapter${++adaptersNamed}`;
+    adapters.set(name, port);
+  }
+  mainWindow.addAdapter(name);
   showNumbering();
 }
 
 function removeAdapter(port) {
-  const n = numberOf(port);
-  if (n !== undefined) numbering.delete(n);
+  const name = nameOf(port);
+  if (name !== undefined) mainWindow.removeAdapter(name);
   showNumbering();
 }
 
@@ -95,25 +101,19 @@ function fillSimulatorPorts() {
   const select = document.getElementById('sim_port');
   const chosen = select.value;
   const off = new Option(core.portsBarTexts(isEnglish()).sim_off, '');
-  const numbers = Array.from({ length: COM_COUNT }, (_, i) => new Option(`COM${i + 1}`, String(i + 1)));
+  const numbers = comNames().map((name, i) => new Option(name, String(i + 1)));
   select.replaceChildren(off, ...numbers);
   select.value = chosen;
 }
 
 let simulatorChanged = () => {};
 
-// Puts the simulated supply on COM `number` (0: nowhere); a USB adapter on
-// that number moves to the next free one.
+// Puts the simulated supply on COM `number` (0: nowhere); the core moves
+// a USB adapter on that number to a free one.
 export function placeSimulatedSupply(number) {
-  for (const [n, entry] of numbering) if (entry.kind === 'simulated') numbering.delete(n);
-  if (number) {
-    const displaced = numbering.get(number);
-    numbering.set(number, { kind: 'simulated' });
-    if (displaced) addAdapter(displaced.port);
-  }
   document.getElementById('sim_port').value = number ? String(number) : '';
-  showNumbering();
   simulatorChanged();
+  showNumbering();
 }
 
 // Where the simulated supply is and what it is: { port: 'COMn' or '',
@@ -127,8 +127,10 @@ export function simulatorSettings() {
   };
 }
 
-// onSimulatorChange(settings): the simulated supply was placed or changed.
-export async function setUpPortsBar({ simulatedOn, onSimulatorChange }) {
+// model: the core's main window; onSimulatorChange(settings): the
+// simulated supply was placed or changed.
+export async function setUpPortsBar({ model, simulatedOn, onSimulatorChange }) {
+  mainWindow = model;
   simulatorChanged = () => onSimulatorChange(simulatorSettings());
   fillSimulatorChoices();
   fillSimulatorPorts();

@@ -12,6 +12,7 @@ import { RED, exchangesDone, fieldText, lcd, statusLine, waitForStatus } from '.
 // Runs in the page: a stand-in port that answers each request with the
 // parts of answers[request's first byte] (each { afterMs, bytes }), put on
 // the next free COM number and chosen in `comport`.
+// answers.refuseOpening: the port cannot be opened (another tab holds it).
 async function connectStandIn(answers) {
   const { addAdapter, portOn } = await import('./ports.js');
   const seen = { opens: [], closes: 0, requests: [] };
@@ -19,6 +20,7 @@ async function connectStandIn(answers) {
   const port = {
     async open(settings) {
       seen.opens.push(settings);
+      if (answers.refuseOpening) throw new DOMException('Failed to open serial port.', 'NetworkError');
       let push;
       this.readable = new ReadableStream({ start(c) { push = c; } });
       this.writable = new WritableStream({
@@ -103,4 +105,27 @@ describe('Web Serial line', () => {
       await page.waitForFunction((n) => window.standIn.closes === n, tries);
     });
   }
+
+  // The message of a port that did not open has two lines, the cause and
+  // the fix; it is shown whole and covers neither "Bitte Port wählen", the
+  // port list nor the frame below the status line.
+  test('a port that does not open: the two-line message covers no caption', async () => {
+    const page = await openPage(session);
+    await page.evaluate(connectStandIn, { refuseOpening: true });
+    await lcd(page, 'Button1').click();
+    await page.waitForFunction(() => document.querySelector('#lcd #Label9').textContent.includes('\n'),
+      null, { timeout: 20000 });
+    await exchangesDone(page);
+    const status = await statusLine(page);
+    assert.equal(status.colour, RED);
+    assert.match(status.text, /^Port .+:\n.+/);
+    const box = (name) => lcd(page, name).boundingBox();
+    const overlap = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    const message = await box('Label9');
+    for (const name of ['port_text', 'comport', 'Bevel1', 'bst_text', 'Button1'])
+      assert.equal(overlap(message, await box(name)), false, name);
+    // The whole text inside the box: nothing cut off or running past it.
+    assert.equal(await lcd(page, 'Label9').evaluate((e) => e.scrollHeight <= e.clientHeight + 1), true);
+    assert.deepEqual(page.scriptErrors, []);
+  });
 });

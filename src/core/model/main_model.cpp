@@ -1,9 +1,9 @@
-// Construction, start-up, the timers, the status line and the queue of
-// handlers that arrive during an exchange.
+// Construction, start-up, the timers and the status line.
 #include "model/main_model.h"
 
 #include <string>
 
+#include "ports/com_numbering.h"
 #include "params/signal_boxes.h"
 #include "version/program_version.h"
 
@@ -19,7 +19,9 @@ constexpr const char* kMarks[] = {"bst_warnung",  "pgood_warnung", "fus0_warnung
 
 MainModel::MainModel(exchange::Transport& transport, const exchange::Clock& clock,
                      Environment environment)
-    : environment_(std::move(environment)), engine_(transport, clock, *this)
+    : environment_(std::move(environment)),
+      questions_(questionsFor(*this)),
+      engine_(transport, clock, *questions_)
 {
     // The controls as the window design creates them, where they differ
     // from a plain shown and enabled control without text.
@@ -53,6 +55,9 @@ MainModel::MainModel(exchange::Transport& transport, const exchange::Clock& cloc
     controls_.edit("uout_text").colour = TextColour::Grey;
     for (const SignalBox& box : kSignalBoxes)
         controls_.edit(box.name);
+    ControlState& comport = controls_.edit("comport");
+    comport.items = ports::comNames();
+    comport.selected = 0;
     setTimer("Timer2", true, 1);
     setTimer("Timer3", false, 5000);
 }
@@ -96,32 +101,6 @@ ConfigSnapshot MainModel::snapshot() const
 
 std::string MainModel::versionLine() { return "Version " + std::string(kProgramVersion); }
 
-// ---- One handler at a time ----
-
-void MainModel::whenIdle(std::function<void()> handler)
-{
-    if (running_ > 0) {
-        handler();
-        return;
-    }
-    if (busy() || !queued_.empty()) {
-        queued_.push_back(std::move(handler));
-        return;
-    }
-    const Running running(running_);
-    handler();
-}
-
-void MainModel::runQueued()
-{
-    while (!busy() && !queued_.empty()) {
-        const std::function<void()> handler = std::move(queued_.front());
-        queued_.pop_front();
-        const Running running(running_);
-        handler();
-    }
-}
-
 // ---- Start-up and timers ----
 
 void MainModel::FormCreate()
@@ -136,36 +115,28 @@ void MainModel::Timer1Timer()
 {
     // One try of the road last started; the engine counts the ticks and
     // reports failing communication after the last.
-    whenIdle([this] { engine_.tick(); });
+    engine_.tick();
 }
 
 void MainModel::Timer2Timer()
 {
-    whenIdle([this] {
-        state_.voltage_system = 400;
-        state_.config_present = 0;
-        setTimer("Timer2", false, timer2_.intervalMs);
-    });
+    state_.voltage_system = 400;
+    state_.config_present = 0;
+    setTimer("Timer2", false, timer2_.intervalMs);
 }
 
 void MainModel::Timer3Timer()
 {
     // The success of a read-out or a write has been shown for five seconds.
-    whenIdle([this] {
-        setShown("Label9", false);
-        setLabel("Label9", "");
-        setLabel("sw", "");
-        setTimer("Timer3", false, timer3_.intervalMs);
-    });
+    setShown("Label9", false);
+    setLabel("Label9", "");
+    setLabel("sw", "");
+    setTimer("Timer3", false, timer3_.intervalMs);
 }
 
 // ---- Status line and control writes ----
 
-void MainModel::abandonExchanges()
-{
-    queued_.clear();
-    engine_.abandon();
-}
+void MainModel::abandonExchanges() { engine_.abandon(); }
 
 void MainModel::showStatus(const BilingualText& message, TextColour colour)
 {

@@ -5,18 +5,18 @@
 // A front end shows the controls that changed (takeChanges) and forwards
 // the user's events; everything that decides lives here.
 //
-// One handler at a time, as on the window's one thread: a handler that
-// arrives while an exchange is on the line is queued and runs, in order,
-// when the front end calls runQueued after the exchange.
+// Each handler runs at once; the front-end loop (frontend/front_end_loop.h)
+// holds back those that arrive while an exchange is on the line. The
+// exchange engine's questions are answered by a private adapter, so they
+// are no part of this face.
 //
 // The handlers live in one file per job: main_model.cpp (start-up, timers,
-// status line, queue), model_fields.cpp (field checks, factory settings),
+// status line), model_fields.cpp (field checks, factory settings),
 // model_language.cpp, model_file.cpp (open and save on bytes),
 // model_exchanges.cpp (Load, Send, test messages).
 
-#include <deque>
-#include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +24,7 @@
 
 #include "configfile/config_file.h"
 #include "exchange/exchange_engine.h"
+#include "exchange/port_directory.h"
 #include "model/controls.h"
 #include "model/selected_language.h"
 #include "model/run_time_state.h"
@@ -35,19 +36,22 @@
 
 namespace ro400 {
 
-class MainModel final : public exchange::RoadClient {
+namespace frontend {
+class FrontEndLoop;
+}
+
+class MainModel final {
 public:
     struct Environment {
         // The user's decimal separator, for the power-good texts of a
         // read-out and of the factory settings.
         char decimalSeparator = ',';
-        // The device path of the port selected now; nothing while no port
-        // is selected (the last one is kept then).
-        std::function<std::optional<std::string>()> selectedPort;
+        // Where each COM number of `comport` leads; none: to "COMn" itself.
+        exchange::PortDirectory* ports = nullptr;
     };
 
     MainModel(exchange::Transport& transport, const exchange::Clock& clock, Environment environment);
-    ~MainModel() override;
+    ~MainModel();
     MainModel(const MainModel&) = delete;
     MainModel& operator=(const MainModel&) = delete;
 
@@ -59,26 +63,17 @@ public:
     std::vector<std::string> takeChanges() { return controls_.takeChanges(); }
     std::vector<std::string> controlNames() const { return controls_.names(); }
     RunTimeView runTimeView() const;
-    const RunTimeState& runTime() const { return state_; }
     // The configuration as the controls hold it now.
     ConfigSnapshot snapshot() const;
     SelectedLanguage& language() { return language_; }
     bool english() const { return language_.english(); }
-    exchange::ExchangeEngine& engine() { return engine_; }
     // The line of the about window that names the program version.
     static std::string versionLine();
 
-    // ---- One handler at a time ----
     // An exchange is on the line.
     bool busy() const { return engine_.busy(); }
-    // Runs the handlers queued during an exchange, in order, until one
-    // starts an exchange again.
-    void runQueued();
-    // Handlers wait for the exchange on the line.
-    bool hasQueued() const { return !queued_.empty(); }
     // The window is closing (its Exit, a stop signal): the exchange on the
-    // line is given up, the port closed, the retry cycle stopped and the
-    // handlers queued behind it dropped.
+    // line is given up, the port closed and the retry cycle stopped.
     void abandonExchanges();
 
     // ---- Start-up, timers ----
@@ -103,6 +98,8 @@ public:
     // The position of `TrackBar1`, kept in its range; runs TrackBar1Change
     // when it changes.
     void setTrackBar(int position);
+    // The selected item of `comport` (0 is COM1); -1 while none is.
+    void selectPort(int index);
 
     // ---- Checks ----
     void check_bst();
@@ -131,27 +128,29 @@ public:
     void sendefehler();
     void sendestring();
 
+    // The device the next opening takes (port_oeffnen's first step): the
+    // one the selected COM number leads to; without a selection the last.
+    std::string selectedDevice();
+
     // ---- Status line ----
     void showStatus(const BilingualText& message, TextColour colour);
 
-    // ---- The exchange engine's questions ----
-    bool tryBegins(exchange::Road road) override;
-    std::string portForTry() override;
-    bool openFailed(const exchange::OpenResult& result) override;
-    exchange::NextStep identified(const Identification& id, exchange::Road road) override;
-    bool readoutReceived(const Bytes& reply) override;
-    void writeAnswered(const Bytes& reply, bool acknowledged) override;
-    void communicationFailing() override;
-
 private:
-    // Runs the handler now, or after the exchange on the line. What a
-    // handler or an engine question calls is part of it and runs at once.
-    void whenIdle(std::function<void()> handler);
-    struct Running {
-        explicit Running(int& depth) : depth_(depth) { ++depth_; }
-        ~Running() { --depth_; }
-        int& depth_;
-    };
+    // The loop pumps the engine's line; nothing else reaches the engine.
+    friend class frontend::FrontEndLoop;
+    exchange::ExchangeEngine& engine() { return engine_; }
+
+    // The exchange engine's questions, answered by the model's handlers.
+    class EngineQuestions;
+    friend class EngineQuestions;
+    static std::unique_ptr<exchange::RoadClient> questionsFor(MainModel& model);
+
+    bool tryBegins(exchange::Road road);
+    void openFailed(const exchange::OpenResult& result);
+    exchange::NextStep identified(const Identification& id, exchange::Road road);
+    bool readoutReceived(const Bytes& reply);
+    void writeAnswered(bool acknowledged);
+    void communicationFailing();
 
     // Text of a control that has no check (labels, captions).
     void setLabel(std::string_view name, std::string text);
@@ -194,10 +193,9 @@ private:
     RunTimeState state_;
     TimerState timer2_{true, 1};
     TimerState timer3_{false, 5000};
-    std::deque<std::function<void()>> queued_;
-    int running_ = 0;  // depth of handlers running now
     // Why the port did not open on the try now ending; none when it opened.
     std::optional<exchange::OpenResult> openTrouble_;
+    std::unique_ptr<exchange::RoadClient> questions_;  // an EngineQuestions
     exchange::ExchangeEngine engine_;
 };
 

@@ -1,6 +1,7 @@
 // Load, Send and the test messages: what the window does before an
-// exchange, and its answers to the exchange engine's questions on the way
-// (the engine does the talking, the retry cycle and the port).
+// exchange, the port it opens, and its answers to the exchange engine's
+// questions on the way (the engine does the talking, the retry cycle and
+// the port).
 #include "device/readout.h"
 #include "device/test_messages.h"
 #include "device/write_message.h"
@@ -8,6 +9,7 @@
 #include "model/main_model.h"
 #include "model/status_texts.h"
 #include "model/text_bytes.h"
+#include "ports/com_numbers.h"
 #include "texts/port_trouble_texts.h"
 #include "session/readout_snapshot.h"
 
@@ -16,53 +18,98 @@ namespace ro400 {
 using exchange::NextStep;
 using exchange::Road;
 
+// The engine's questions go to the handlers below.
+class MainModel::EngineQuestions final : public exchange::RoadClient {
+public:
+    explicit EngineQuestions(MainModel& model) : model_(model) {}
+    bool tryBegins(exchange::Road road) override { return model_.tryBegins(road); }
+    std::string portForTry() override { return model_.selectedDevice(); }
+    bool openFailed(const exchange::OpenResult& result) override
+    {
+        // The try goes on as one without answer.
+        model_.openFailed(result);
+        return true;
+    }
+    exchange::NextStep identified(const Identification& id, exchange::Road road) override
+    {
+        return model_.identified(id, road);
+    }
+    bool readoutReceived(const Bytes& reply) override { return model_.readoutReceived(reply); }
+    void writeAnswered(const Bytes& /*reply*/, bool acknowledged) override
+    {
+        model_.writeAnswered(acknowledged);
+    }
+    void communicationFailing() override { model_.communicationFailing(); }
+
+private:
+    MainModel& model_;
+};
+
+std::unique_ptr<exchange::RoadClient> MainModel::questionsFor(MainModel& model)
+{
+    return std::make_unique<EngineQuestions>(model);
+}
+
+// ---- The selected port ----
+
+void MainModel::selectPort(int index)
+{
+    ControlState& comport = controls_.edit("comport");
+    comport.selected = index >= 0 && index < int(comport.items.size()) ? index : -1;
+}
+
+std::string MainModel::selectedDevice()
+{
+    // Afresh at every opening; without a selection the last port is kept.
+    const int index = control("comport").selected;
+    if (index >= 0) {
+        const int comNumber = index + kFirstComNumber;
+        state_.port_name = environment_.ports ? environment_.ports->deviceOf(comNumber)
+                                              : "COM" + std::to_string(comNumber);
+    }
+    return state_.port_name;
+}
+
+// ---- Load, Send, the test messages ----
+
 void MainModel::laden()
 {
-    whenIdle([this] {
-        state_.load_mode = 1;
-        for (const char* field : {"bst", "pgood", "uab", "umin", "umax"})
-            setText(field, "");
-        hideAllWarningMarks();
-        // A pending clear must not hit the new exchange's messages.
-        setTimer("Timer3", false, 5000);
-        setLabel("modell", "");
-        setLabel("sw", "");
-        engine_.start(Road::Load);
-    });
+    state_.load_mode = 1;
+    for (const char* field : {"bst", "pgood", "uab", "umin", "umax"})
+        setText(field, "");
+    hideAllWarningMarks();
+    // A pending clear must not hit the new exchange's messages.
+    setTimer("Timer3", false, 5000);
+    setLabel("modell", "");
+    setLabel("sw", "");
+    engine_.start(Road::Load);
 }
 
 void MainModel::senden()
 {
-    whenIdle([this] {
-        state_.load_mode = 0;
-        setTimer("Timer3", false, 5000);
-        engine_.start(Road::Send);
-    });
+    state_.load_mode = 0;
+    setTimer("Timer3", false, 5000);
+    engine_.start(Road::Send);
 }
 
 void MainModel::sendestring()
 {
-    whenIdle([this] {
-        engine_.sendUnanswered(textTestMessage(utf8ToLatin1(control("fehler4").text)));
-    });
+    engine_.sendUnanswered(textTestMessage(utf8ToLatin1(control("fehler4").text)));
 }
 
 void MainModel::sendefehler()
 {
-    whenIdle([this] {
-        const ByteTestMessage message = byteTestMessage(utf8ToLatin1(control("fehler1").text),
-                                                        utf8ToLatin1(control("fehler3").text));
-        setLabel("fehler2", message.echo);
-        setShown("fehler2", true);
-        engine_.sendUnanswered(message.bytes);
-    });
+    const ByteTestMessage message = byteTestMessage(utf8ToLatin1(control("fehler1").text),
+                                                    utf8ToLatin1(control("fehler3").text));
+    setLabel("fehler2", message.echo);
+    setShown("fehler2", true);
+    engine_.sendUnanswered(message.bytes);
 }
 
 // ---- The identification exchange (sende_ff) ----
 
 bool MainModel::tryBegins(Road road)
 {
-    const Running running(running_);
     setLabel("Label9", "");
     setColour("Label9", TextColour::WindowText);
     setShown("Label9", false);
@@ -78,27 +125,15 @@ bool MainModel::tryBegins(Road road)
     return true;
 }
 
-std::string MainModel::portForTry()
+void MainModel::openFailed(const exchange::OpenResult& result)
 {
-    // Afresh at every try; without a selection the last port is kept.
-    if (environment_.selectedPort) {
-        if (const std::optional<std::string> port = environment_.selectedPort())
-            state_.port_name = *port;
-    }
-    return state_.port_name;
-}
-
-bool MainModel::openFailed(const exchange::OpenResult& result)
-{
-    // The try goes on as one without answer; the last try's trouble, if
-    // the cycle ends on it, is what the status line names.
+    // The last try's trouble, if the cycle ends on it, is what the status
+    // line names.
     openTrouble_ = result;
-    return true;
 }
 
 NextStep MainModel::identified(const Identification& id, Road road)
 {
-    const Running running(running_);
     const bool loading = road != Road::Send;
     const session::IdentificationEffect effect = session::identificationEffect(
         id, state_.voltage_system, state_.config_present == 1, loading);
@@ -186,7 +221,6 @@ void MainModel::showDesignation(const session::IdentificationEffect& effect)
 
 bool MainModel::readoutReceived(const Bytes& reply)
 {
-    const Running running(running_);
     setLabel("b1", std::to_string(reply.size()));
     if (!isReadoutReply(reply)) {
         setLabel("Label9", "");
@@ -263,9 +297,8 @@ Bytes MainModel::sende_daten()
     return Bytes(message.begin(), message.end());
 }
 
-void MainModel::writeAnswered(const Bytes& /*reply*/, bool acknowledged)
+void MainModel::writeAnswered(bool acknowledged)
 {
-    const Running running(running_);
     if (!acknowledged)
         return;  // the retry cycle repeats the Send
     showStatus(kTransmissionSuccessful, TextColour::Black);
@@ -274,7 +307,6 @@ void MainModel::writeAnswered(const Bytes& /*reply*/, bool acknowledged)
 
 void MainModel::communicationFailing()
 {
-    const Running running(running_);
     setTimer("Timer3", false, timer3_.intervalMs);
     // A port that could not be opened is no silent supply: the status line
     // names the device, the cause and its fix. The cause goes on a line

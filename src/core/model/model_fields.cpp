@@ -36,58 +36,52 @@ CheckedControls controlsOf(session::CheckedField field)
 
 void MainModel::setText(std::string_view name, std::string text)
 {
-    whenIdle([this, name = std::string(name), text = std::move(text)]() mutable {
-        ControlState& control = controls_.edit(name);
-        // An unchanged text is no change and runs no check.
-        if (control.text == text)
-            return;
-        control.text = std::move(text);
-        if (name == "bst")
-            check_bst();
-        else if (name == "pgood")
-            check_pgood();
-        else if (name == "uab")
-            check_fus();
-        else if (name == "umin")
-            check_umin();
-        else if (name == "umax")
-            check_umax();
-    });
+    ControlState& control = controls_.edit(name);
+    // An unchanged text is no change and runs no check.
+    if (control.text == text)
+        return;
+    control.text = std::move(text);
+    if (name == "bst")
+        check_bst();
+    else if (name == "pgood")
+        check_pgood();
+    else if (name == "uab")
+        check_fus();
+    else if (name == "umin")
+        check_umin();
+    else if (name == "umax")
+        check_umax();
 }
 
 void MainModel::setTick(std::string_view name, Tick tick)
 {
-    whenIdle([this, name = std::string(name), tick] { controls_.edit(name).tick = tick; });
+    controls_.edit(name).tick = tick;
 }
 
 void MainModel::enableControl(std::string_view name, bool enabled)
 {
-    whenIdle([this, name = std::string(name), enabled] { setEnabled(name, enabled); });
+    setEnabled(name, enabled);
 }
 
 void MainModel::selectFus(int index)
 {
-    whenIdle([this, index]() mutable {
-        ControlState& fus = controls_.edit("fus");
-        if (index >= int(fus.items.size()) || index < -1)
-            index = -1;
-        if (fus.selected == index)
-            return;
-        fus.selected = index;
-        fusChange();
-    });
+    ControlState& fus = controls_.edit("fus");
+    if (index >= int(fus.items.size()) || index < -1)
+        index = -1;
+    if (fus.selected == index)
+        return;
+    fus.selected = index;
+    fusChange();
 }
 
 void MainModel::setTrackBar(int position)
 {
-    whenIdle([this, position] {
-        ControlState& track = controls_.edit("TrackBar1");
-        const int kept = std::clamp(position, kTrackBarRange.minimum, kTrackBarRange.maximum);
-        if (track.position == kept)
-            return;
-        track.position = kept;
-        TrackBar1Change();
-    });
+    ControlState& track = controls_.edit("TrackBar1");
+    const int kept = std::clamp(position, kTrackBarRange.minimum, kTrackBarRange.maximum);
+    if (track.position == kept)
+        return;
+    track.position = kept;
+    TrackBar1Change();
 }
 
 // ---- Edit-time checks ----
@@ -205,33 +199,31 @@ void MainModel::hideAllWarningMarks()
 
 void MainModel::ladezelko()
 {
-    whenIdle([this] {
-        const FactorySettings f = factorySettings(
-            state_.voltage_system, std::string_view(&environment_.decimalSeparator, 1));
-        setText("bst", f.bst);
-        setText("pgood", f.pgood);
-        setText("uab", f.uab);
-        selectFus(f.fusIndex);
-        setShown("uab", true);
-        setShown("ueabzeit_text", true);
-        setText("umin", f.umin);
-        setText("umax", f.umax);
+    const FactorySettings f = factorySettings(
+        state_.voltage_system, std::string_view(&environment_.decimalSeparator, 1));
+    setText("bst", f.bst);
+    setText("pgood", f.pgood);
+    setText("uab", f.uab);
+    selectFus(f.fusIndex);
+    setShown("uab", true);
+    setShown("ueabzeit_text", true);
+    setText("umin", f.umin);
+    setText("umax", f.umax);
 
-        for (int i = 0; i < kSignalBoxCount; ++i)
-            controls_.edit(kSignalBoxes[i].name).tick = f.boxes[i] ? Tick::Ticked : Tick::Unticked;
-        setEnabled("spg1", f.spgEnabled);
-        setEnabled("spg4", f.spgEnabled);
+    for (int i = 0; i < kSignalBoxCount; ++i)
+        controls_.edit(kSignalBoxes[i].name).tick = f.boxes[i] ? Tick::Ticked : Tick::Unticked;
+    setEnabled("spg1", f.spgEnabled);
+    setEnabled("spg4", f.spgEnabled);
 
-        // Whole volts first; moving the track bar rewrites it with its
-        // tenths, an unmoved track bar leaves "24 Vdc".
-        setLabel("Uout", wholeVoltsText(f.trackBar / 10));
-        setTrackBar(f.trackBar);
-        controls_.edit("prog").tick = f.prog ? Tick::Ticked : Tick::Unticked;
-        setShown("Label9", false);
-        state_.config_present = 1;
+    // Whole volts first; moving the track bar rewrites it with its
+    // tenths, an unmoved track bar leaves "24 Vdc".
+    setLabel("Uout", wholeVoltsText(f.trackBar / 10));
+    setTrackBar(f.trackBar);
+    controls_.edit("prog").tick = f.prog ? Tick::Ticked : Tick::Unticked;
+    setShown("Label9", false);
+    state_.config_present = 1;
 
-        hideAllWarningMarks();
-    });
+    hideAllWarningMarks();
 }
 
 }  // namespace ro400

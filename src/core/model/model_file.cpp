@@ -28,25 +28,23 @@ void MainModel::openFile(std::string_view bytes) { openLines(splitConfigLines(by
 
 void MainModel::openLines(const ConfigFileLines& lines)
 {
-    whenIdle([this, lines] {
-        // The file's characters are single bytes.
-        setText("fehler4", latin1ToUtf8(lines[0]));
+    // The file's characters are single bytes.
+    setText("fehler4", latin1ToUtf8(lines[0]));
 
-        const DecodedConfigFile d = decodeConfigLines(
-            lines, {state_.line_monitor_present != 0, state_.output_fixed != 0});
-        if (d.frameCorrect) {
-            applyFileFields(d);
-            // The second item is named the fuse mode here; the next language
-            // switch names it by the output variant.
-            rebuildFusItems(inSelectedLanguage(kFusItemsLowerCase.constantCurrent),
-                            inSelectedLanguage(kFusItemsLowerCase.fuseMode));
-            applyFileSignalBytes(d);
-        }
-        if (d.correct)
-            state_.config_present = 1;
-        else
-            clearAfterIncorrectFile();
-    });
+    const DecodedConfigFile d = decodeConfigLines(
+        lines, {state_.line_monitor_present != 0, state_.output_fixed != 0});
+    if (d.frameCorrect) {
+        applyFileFields(d);
+        // The second item is named the fuse mode here; the next language
+        // switch names it by the output variant.
+        rebuildFusItems(inSelectedLanguage(kFusItemsLowerCase.constantCurrent),
+                        inSelectedLanguage(kFusItemsLowerCase.fuseMode));
+        applyFileSignalBytes(d);
+    }
+    if (d.correct)
+        state_.config_present = 1;
+    else
+        clearAfterIncorrectFile();
 }
 
 void MainModel::applyFileFields(const DecodedConfigFile& d)

@@ -6,12 +6,12 @@ namespace ro400 {
 
 void MainModel::deutschClick()
 {
-    whenIdle([this] { applyLanguage(false); });
+    applyLanguage(false);
 }
 
 void MainModel::englischClick()
 {
-    whenIdle([this] { applyLanguage(true); });
+    applyLanguage(true);
 }
 
 void MainModel::applyLanguage(bool english)

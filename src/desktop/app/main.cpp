@@ -10,6 +10,7 @@
 #include "app/program_windows.h"
 #include "app/stop_signal_watch.h"
 #include "disk/checked_output.h"
+#include "process/stop_signals.h"
 #include "serial/port_enumeration.h"
 
 namespace {
@@ -37,6 +38,10 @@ std::optional<int> printOnly(const ro400::CommandLine& options)
 
 int main(int argc, char* argv[])
 {
+    // A stop signal during the start-up waits for the window's handler and
+    // then closes it as Exit does; the threads the toolkit starts keep them
+    // held, so they all reach this thread.
+    ro400::process::holdStopSignals();
     // Options first, so --help and a mistyped option need no display.
     const ro400::CommandLine options =
         ro400::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
@@ -60,5 +65,6 @@ int main(int argc, char* argv[])
     // A stop signal closes the main window as Exit does; its destruction
     // after the event loop gives the port back.
     const ro400::StopSignalWatch stopSignals([&windows] { windows.lcd.close(); });
+    ro400::process::releaseStopSignals();
     return app.exec();
 }

@@ -14,14 +14,27 @@ namespace ro400::disk {
 
 namespace {
 
-// A link is followed, so the file it names is replaced and the link stays.
-std::string resolvedTarget(const std::string& path)
+// A link is followed, so the file it names is written and the link stays;
+// also a link whose target does not exist yet (realpath gives up on it).
+// No value for links that lead round in a circle.
+std::optional<std::string> linkTarget(const std::string& path)
 {
-    struct stat st{};
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
-        return path;
-    char resolved[PATH_MAX];
-    return ::realpath(path.c_str(), resolved) ? std::string(resolved) : path;
+    std::string current = path;
+    for (int depth = 0; depth < 40; ++depth) {
+        struct stat st{};
+        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return current;
+        char next[PATH_MAX];
+        const ssize_t n = ::readlink(current.c_str(), next, sizeof next - 1);
+        if (n < 0)
+            return current;
+        const std::string target(next, std::size_t(n));
+        const auto slash = current.rfind('/');
+        current = target.front() == '/' || slash == std::string::npos
+                      ? target
+                      : current.substr(0, slash + 1) + target;
+    }
+    return std::nullopt;
 }
 
 std::string systemError(int error) { return std::strerror(error); }
@@ -33,7 +46,10 @@ std::optional<std::string> writeFileAtomically(const std::string& path, std::str
     // Written beside the target under a name of its own and renamed over it
     // only when complete and on the disk. Every short write is continued
     // until the system names its error, so a cut file is never committed.
-    const std::string target = resolvedTarget(path);
+    const std::optional<std::string> followed = linkTarget(path);
+    if (!followed)
+        return systemError(ELOOP);
+    const std::string& target = *followed;
     std::string temporary = target + ".XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)

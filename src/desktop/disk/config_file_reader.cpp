@@ -1,5 +1,7 @@
 #include "disk/config_file_reader.h"
 
+#include "disk/stream_wait.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -20,13 +22,15 @@ long countLineFeeds(const char* data, std::size_t size)
 
 }  // namespace
 
-ConfigFileRead readConfigFile(const std::string& path, SpecialFiles special)
+ConfigFileRead readConfigFile(const std::string& path, SpecialFiles special,
+                              const std::atomic<bool>* stop)
 {
     ConfigFileRead result;
     // Non-blocking open so a FIFO without writer cannot hang the window; a
-    // stream is opened as cat would, waiting for its writer.
-    const int nonBlocking = special == SpecialFiles::Refuse ? O_NONBLOCK : 0;
-    const int fd = ::open(path.c_str(), O_RDONLY | nonBlocking | O_CLOEXEC);
+    // stream is waited for as cat would, but a stop ends the wait.
+    const bool stream = special == SpecialFiles::ReadAsStream;
+    const int fd = stream ? disk::openStreamWaiting(path.c_str(), disk::StreamDirection::Read, stop)
+                          : ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         result.error = systemError(errno);
         return result;
@@ -49,9 +53,15 @@ ConfigFileRead readConfigFile(const std::string& path, SpecialFiles special)
     char buffer[4096];
     while (data.size() < kConfigReadBound && lineFeeds < 4) {
         const std::size_t want = std::min(sizeof buffer, kConfigReadBound - data.size());
+        // A FIFO without writer reads as its end until one comes: wait first.
+        if (stream && !disk::waitForStream(fd, disk::StreamDirection::Read, stop)) {
+            result.error = systemError(errno);
+            ::close(fd);
+            return result;
+        }
         const ssize_t got = ::read(fd, buffer, want);
         if (got < 0) {
-            if (errno == EINTR)
+            if (errno == EINTR || errno == EAGAIN)
                 continue;
             result.error = systemError(errno);
             ::close(fd);

@@ -6,6 +6,7 @@
 // FIFO without writer would block it; a command line may read a FIFO or a
 // device as a stream, bounded the same way.
 
+#include <atomic>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -29,7 +30,9 @@ enum class SpecialFiles {
 };
 
 // path in the file system's encoding (UTF-8 on Debian). A folder is always
-// refused.
-ConfigFileRead readConfigFile(const std::string& path, SpecialFiles special = SpecialFiles::Refuse);
+// refused. A stream's wait for its writer ends when stop is set (a stop
+// signal), with the error text of EINTR.
+ConfigFileRead readConfigFile(const std::string& path, SpecialFiles special = SpecialFiles::Refuse,
+                              const std::atomic<bool>* stop = nullptr);
 
 }  // namespace ro400

@@ -2,6 +2,7 @@
 // Writes into a FIFO or a device (/dev/stdout, a terminal) as a stream:
 // such a file cannot be replaced by a new one as a regular file is.
 
+#include <atomic>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,7 +14,9 @@ namespace ro400::disk {
 bool isSpecialFile(const std::string& path);
 
 // Opens path for writing without creating or truncating it and writes the
-// whole text. Returns the system's error text when that failed.
-std::optional<std::string> writeToStream(const std::string& path, std::string_view text);
+// whole text; a FIFO is waited for until a program reads it. Returns the
+// system's error text when that failed, or when stop was set first.
+std::optional<std::string> writeToStream(const std::string& path, std::string_view text,
+                                         const std::atomic<bool>* stop = nullptr);
 
 }  // namespace ro400::disk

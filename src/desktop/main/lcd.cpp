@@ -13,13 +13,13 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
-#include <exception>
 
 #include "about/info.h"
 #include "instructions/anleitung.h"
 #include "model/track_bar_range.h"
 #include "model/typing_limits.h"
 #include "widgets/built_pictures.h"
+#include "widgets/clickable_label.h"
 #include "widgets/picture_on_show.h"
 #include "widgets/pictures.h"
 #include "widgets/port_combo_box.h"
@@ -60,17 +60,22 @@ Tlcd::Tlcd(QWidget* parent) : Tlcd(std::nullopt, parent) {}
 
 Tlcd::Tlcd(const std::optional<sim::SupplyModel>& demoSupply, QWidget* parent)
     : QMainWindow(parent), ui(new Ui::Tlcd),
-      // Its bytes take their time as on a 9600-baud line.
-      demoLine_(demoSupply ? std::make_unique<sim::InProcessTransport>(
-                                 sim::SimulatedSupply(*demoSupply), clock_, sim::FaultPlan{}, true)
-                           : nullptr)
+      // The demo has no real ports: the other COM numbers have no device.
+      loop_(clock_, {demoSupply ? nullptr : &terminal_, demoSupply ? nullptr : &machinePorts_,
+                     localeDecimalSeparator(), false}),
+      exchanges_(
+          clock_, loop_.line(), [this] { return loop_.wakeAt(); },
+          [this] {
+              loop_.pump();
+              showModel();
+          })
 {
-    if (demoLine_)
-        demoLine_->serveOnly(kDemoPort);
-    model_ = std::make_unique<MainModel>(
-        exchanges_.transport(), clock_,
-        MainModel::Environment{localeDecimalSeparator(), [this] { return selectedPort(); }});
-    exchanges_.drive(model_->engine());
+    // The demo's supply on its port; its bytes take their time as on a
+    // 9600-baud line.
+    if (demoSupply)
+        loop_.line().placeSimulated(
+            kDemoComNumber, std::make_unique<sim::InProcessTransport>(
+                                sim::SimulatedSupply(*demoSupply), clock_, sim::FaultPlan{}, true));
     // The controls' face before they exist, so each is born with it: changing
     // the font of a hundred existing controls costs start-up time per control.
     const QFont bold = windowFont(13, true);
@@ -146,15 +151,14 @@ Tlcd::Tlcd(const std::optional<sim::SupplyModel>& demoSupply, QWidget* parent)
 
     for (QObject* control : findChildren<QObject*>())
         controls_.insert(control->objectName(), control);
-    model_->language().observe([this] { languageSwitched_ = true; });
+    model().language().observe([this] { languageSwitched_ = true; });
     wireControls();
-    model_->FormCreate();
-    // Every control the model holds, drawn once as the model has it.
-    model_->takeChanges();
-    for (const std::string& name : model_->controlNames())
+    loop_.handle("FormCreate");
+    // Every control the model holds, drawn once as the model has it; then
+    // the timers as the loop orders them.
+    loop_.takeChanges();
+    for (const std::string& name : model().controlNames())
         showControl(name);
-    showTimer(Timer2, model_->timer("Timer2"));
-    showTimer(Timer3, model_->timer("Timer3"));
     showModel();
 }
 
@@ -166,66 +170,6 @@ void Tlcd::setSecondaryWindows(TInfo* info, Tanleitung* instructions)
     anleitung = instructions;
 }
 
-void Tlcd::wireControls()
-{
-    auto on = [this](auto* sender, auto signal, void (Tlcd::*handler)()) {
-        connect(sender, signal, this,
-                [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
-    };
-    on(Timer1, &QTimer::timeout, &Tlcd::Timer1Timer);
-    on(Timer2, &QTimer::timeout, &Tlcd::Timer2Timer);
-    on(Timer3, &QTimer::timeout, &Tlcd::Timer3Timer);
-    on(ui->Info1, &QAction::triggered, &Tlcd::Info1Click);
-    on(ui->Bedienung1, &QAction::triggered, &Tlcd::Bedienung1Click);
-    on(ui->Beenden1, &QAction::triggered, &Tlcd::Beenden1Click);
-    on(ui->oeffne_datei, &QAction::triggered, &Tlcd::open);
-    on(ui->speicher_datei, &QAction::triggered, &Tlcd::save);
-    on(ui->deutsch, &ClickableLabel::clicked, &Tlcd::deutschClick);
-    on(ui->englisch, &ClickableLabel::clicked, &Tlcd::englischClick);
-    on(ui->Button1, &QPushButton::clicked, &Tlcd::laden);
-    on(ui->BTNexit, &QPushButton::clicked, &Tlcd::senden);
-    on(ui->ZELKO, &QPushButton::clicked, &Tlcd::ladezelko);
-    on(ui->Button2, &QPushButton::clicked, &Tlcd::sendefehler);
-    on(ui->Button3, &QPushButton::clicked, &Tlcd::sendestring);
-    // An adapter plugged in since start-up gets its number in the list.
-    on(ui->comport, &PortComboBox::popupAboutToShow, &Tlcd::refreshPortList);
-
-    // Edits, the user's and those made on the controls directly; the
-    // window's own writes of the model's state block these signals.
-    for (QLineEdit* field : {ui->bst, ui->pgood, ui->uab, ui->umin, ui->umax, ui->fehler1,
-                             ui->fehler3, ui->fehler4}) {
-        connect(field, &QLineEdit::textChanged, this, [this, field](const QString& text) {
-            forward([&] { model_->setText(field->objectName().toStdString(), text.toStdString()); });
-        });
-    }
-    for (QCheckBox* box : findChildren<QCheckBox*>()) {
-        if (!box->isEnabled() && box->objectName().startsWith(QLatin1String("CheckBox")))
-            continue;  // the fixed Port2 and Port3 columns
-        connect(box, &QCheckBox::stateChanged, this, [this, box](int state) {
-            const Tick tick = state == Qt::Checked            ? Tick::Ticked
-                              : state == Qt::PartiallyChecked ? Tick::Grey
-                                                              : Tick::Unticked;
-            forward([&] { model_->setTick(box->objectName().toStdString(), tick); });
-        });
-    }
-    // Whether the invert boxes are available belongs to the configuration.
-    ui->spg1->installEventFilter(this);
-    ui->spg4->installEventFilter(this);
-    connect(ui->fus, &QComboBox::currentIndexChanged, this,
-            [this](int index) { forward([&] { model_->selectFus(index); }); });
-    connect(ui->TrackBar1, &QSlider::valueChanged, this,
-            [this](int position) { forward([&] { model_->setTrackBar(position); }); });
-}
-
-void Tlcd::guarded(const std::function<void()>& handler)
-{
-    try {
-        handler();
-    } catch (const std::exception& error) {
-        reportError(QString::fromUtf8(error.what()));
-    }
-}
-
 void Tlcd::Info1Click()
 {
     if (!Info && makeSecondaryWindows)
@@ -235,7 +179,7 @@ void Tlcd::Info1Click()
     Info->show();
     Info->raise();
     Info->setVersionLine(QString::fromStdString(MainModel::versionLine()));
-    Info->nameForScreenReaders(model_->english());
+    Info->nameForScreenReaders(model().english());
 }
 
 void Tlcd::Bedienung1Click()
@@ -258,8 +202,8 @@ void Tlcd::Beenden1Click() { close(); }
 
 void Tlcd::closeEvent(QCloseEvent* event)
 {
-    model_->abandonExchanges();
-    exchanges_.abandon();
+    loop_.abandon();
+    exchanges_.stop();
     Timer1->stop();
     QMainWindow::closeEvent(event);
 }
@@ -268,17 +212,6 @@ QCheckBox* Tlcd::signalBox(int index) const
 {
     const std::string_view name = kSignalBoxes.at(index).name;
     return findChild<QCheckBox*>(QString::fromLatin1(name.data(), name.size()));
-}
-
-bool Tlcd::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::EnabledChange) {
-        auto* box = static_cast<QWidget*>(watched);
-        const std::string name = box->objectName().toStdString();
-        if (box->isEnabled() != model_->control(name).enabled)
-            forward([&] { model_->enableControl(name, box->isEnabled()); });
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void Tlcd::setFieldText(QLineEdit* field, const QString& text) { field->setText(text); }

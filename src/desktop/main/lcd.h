@@ -1,17 +1,17 @@
 #pragma once
 // The main window: every configuration control, the menu and the three
-// timers, bound to the window's model (model/main_model.h). The window
-// shows the model's state in its controls and forwards the user's events;
-// what is shown and what happens is the model's. It owns the serial line
-// the model's exchanges run on and waits for each exchange on its event
-// loop, so it repaints meanwhile; a click made during an exchange runs
-// after it.
+// timers, bound to the window's model through the front-end loop
+// (frontend/front_end_loop.h). The window shows the model's state in its
+// controls, arms the timers the loop names and forwards the user's events;
+// what is shown and what happens is the core's. Its event loop pumps the
+// serial line (eventloop/engine_driver.h), so it repaints meanwhile; a
+// click made during an exchange is held by the loop and runs after it.
 //
-// One file per job: lcd.cpp (construction, wiring, menu), lcd_show.cpp
-// (the model's state in the controls), lcd_exchange.cpp (waiting for an
-// exchange), lcd_file.cpp (dialogs and disk), lcd_link.cpp (port numbers
-// and the diagnostic link calls), lcd_language.cpp (screen-reader names and
-// Qt's own texts after a switch).
+// One file per job: lcd.cpp (construction, menu), lcd_events.cpp (the
+// controls' events to the loop), lcd_show.cpp (the model's state in the
+// controls and timers), lcd_file.cpp (dialogs and disk), lcd_link.cpp (port
+// numbers and the diagnostic link calls), lcd_language.cpp (screen-reader
+// names and Qt's own texts after a switch).
 
 #include <QHash>
 #include <QMainWindow>
@@ -20,13 +20,16 @@
 #include <memory>
 #include <vector>
 
+#include "eventloop/engine_driver.h"
 #include "exchange/clock.h"
+#include "exchange/port_directory.h"
+#include "frontend/front_end_loop.h"
 #include "model/main_model.h"
 #include "params/config_snapshot.h"
 #include "serial/port_enumeration.h"
 #include "serial/port_names.h"
 #include "serial/serial_link.h"
-#include "eventloop/engine_driver.h"
+#include "serial/terminal_transport.h"
 #include "sim/in_process_transport.h"
 #include "sim/supply_model.h"
 #include "texts/bilingual_text.h"
@@ -44,8 +47,8 @@ namespace ro400 {
 class TInfo;
 class Tanleitung;
 
-// The port the demo's simulated supply answers on.
-inline constexpr const char* kDemoPort = "COM1";
+// The COM number the demo's simulated supply answers on.
+inline constexpr int kDemoComNumber = 1;
 
 class Tlcd : public QMainWindow {
     Q_OBJECT
@@ -58,7 +61,7 @@ public:
     ~Tlcd() override;
 
     // The demo's simulated supply; none on a real port.
-    const sim::InProcessTransport* demoLine() const { return demoLine_.get(); }
+    const sim::InProcessTransport* demoLine() const { return loop_.line().simulated(); }
 
     // The secondary windows the menu shows (created by the program start).
     void setSecondaryWindows(TInfo* info, Tanleitung* anleitung);
@@ -69,10 +72,12 @@ public:
     }
 
     MainModel& model() { return *model_; }
-    SelectedLanguage& language() { return model_->language(); }
-    RunTimeView runTimeView() const { return model_->runTimeView(); }
+    SelectedLanguage& language() { return model().language(); }
+    RunTimeView runTimeView() const { return loop_.model().runTimeView(); }
     // The configuration as the controls hold it now.
-    ConfigSnapshot snapshot() const { return model_->snapshot(); }
+    ConfigSnapshot snapshot() const { return loop_.model().snapshot(); }
+    // No exchange on the line and no event waiting for one.
+    bool idle() const { return loop_.idle(); }
     // The editable signal box at an index of kSignalBoxes.
     QCheckBox* signalBox(int index) const;
     // Sets a field's text; the edit reaches the model, whose check runs
@@ -80,16 +85,11 @@ public:
     static void setFieldText(QLineEdit* field, const QString& text);
 
     // ---- Events forwarded to the model ----
-    void Timer1Timer();
-    void Timer2Timer();
-    void Timer3Timer();
-    void deutschClick();
-    void englischClick();
-    void laden();
-    void senden();
-    void ladezelko();
-    void sendefehler();
-    void sendestring();
+    // A handler by its design name (laden, deutschClick, Timer1Timer, ...).
+    void handle(const char* name);
+    void deutschClick() { handle("deutschClick"); }
+    void englischClick() { handle("englischClick"); }
+    void ladezelko() { handle("ladezelko"); }
     void check_befor_senden();
     void showStatus(const BilingualText& message, TextColour colour);
 
@@ -111,9 +111,9 @@ public:
     void setPortMap(const PortMap& map);
     // Looks for the serial ports present and numbers them again; the items'
     // hints name each number's device and adapter. Runs when the list of
-    // `comport` opens and before every opening of a port, the only places
-    // that use the numbering; start-up leaves it to them, as asking the
-    // system for its ports costs about a tenth of the time to the first frame.
+    // `comport` opens; every opening of a port looks again for itself
+    // (without the hints). Start-up leaves it to them, as asking the system
+    // for its ports costs about a tenth of the time to the first frame.
     void refreshPortList();
     // Where refreshPortList looks for ports: the machine's serial-port
     // service; tests give their own list.
@@ -137,29 +137,40 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Runs a model event, waits for an exchange it started (and the ones
-    // queued behind it) and shows what changed.
+    // Where the COM numbers lead on this machine, looked up afresh at each
+    // opening of a port.
+    class MachinePorts final : public exchange::PortDirectory {
+    public:
+        explicit MachinePorts(Tlcd& window) : window_(window) {}
+        std::string deviceOf(int comNumber) override;
+
+    private:
+        Tlcd& window_;
+    };
+
+    // Hands an event to the loop and shows what changed; an exchange it
+    // starts runs on the event loop.
     void forward(const std::function<void()>& event);
-    // Shows the controls the model changed since the last look.
+    // Shows the controls the model changed since the last look and arms
+    // the timers as the loop says.
     void showModel();
     void showControl(const std::string& name);
-    void showTimer(QTimer* timer, const TimerState& state);
+    void showTimer(const frontend::TimerOrder& order);
     void wireControls();
     void nameControlsForScreenReaders();
-    // The device path of the COM number selected in `comport`.
-    std::optional<std::string> selectedPort();
     // Numbers the ports last found again and writes the items' hints.
     void assignPortNumbers();
 
     Ui::Tlcd* ui = nullptr;
-    // The clock the model's exchanges go by and the driver of their line on
-    // the event loop; the model after them, as its engine holds on to both.
+    // The clock the exchanges go by, the machine's serial port, the loop
+    // of the window's model and the driver of its line on the event loop.
     exchange::SteadyClock clock_;
-    std::unique_ptr<sim::InProcessTransport> demoLine_;  // the demo's supply, before its driver
-    EngineDriver exchanges_{clock_, demoLine_.get()};
-    std::unique_ptr<MainModel> model_;
+    TerminalTransport terminal_;
+    MachinePorts machinePorts_{*this};
+    frontend::FrontEndLoop loop_;
+    MainModel* const model_ = &loop_.model();
+    EngineDriver exchanges_;
     QHash<QString, QObject*> controls_;
-    bool waiting_ = false;           // an exchange is being waited for
     bool languageSwitched_ = false;  // screen-reader names to renew
 
     // Named after themselves, so they can be found like the controls.

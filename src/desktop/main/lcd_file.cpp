@@ -38,12 +38,15 @@ std::optional<QString> askForFile(QWidget* parent, QFileDialog::AcceptMode mode)
 
 void Tlcd::save()
 {
-    bool allowed = false;
-    forward([&] { allowed = model_->save(); });
-    if (!allowed)
-        return;
-    if (const auto path = askForFile(this, QFileDialog::AcceptSave))
-        saveFile(*path);
+    // The loop runs Save's first steps once the line is idle; the dialog
+    // follows only when they allow it.
+    forward([this] {
+        loop_.save([this] {
+            showModel();
+            if (const auto path = askForFile(this, QFileDialog::AcceptSave))
+                saveFile(*path);
+        });
+    });
 }
 
 void Tlcd::open()
@@ -66,7 +69,7 @@ void Tlcd::openFile(const QString& path)
         reportError(QString::fromLocal8Bit(read.error));
         return;
     }
-    forward([&] { model_->openLines(read.lines); });
+    forward([&] { loop_.openLines(read.lines); });
 }
 
 }  // namespace ro400

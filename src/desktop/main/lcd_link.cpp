@@ -1,6 +1,5 @@
-// The serial ports: their numbering in `comport`, the device path of the
-// selected number for the model's exchanges, and the diagnostic calls on
-// the selected port.
+// The serial ports: their numbering in `comport`, the device a COM number
+// leads to at each opening, and the diagnostic calls on the selected port.
 #include <QComboBox>
 #include <algorithm>
 
@@ -31,25 +30,18 @@ void Tlcd::assignPortNumbers()
             Qt::ToolTipRole);
 }
 
-std::optional<std::string> Tlcd::selectedPort()
+std::string Tlcd::MachinePorts::deviceOf(int comNumber)
 {
-    // The demo's ports are the COM numbers themselves; only COM1 answers.
-    if (demoLine_) {
-        const int index = ui->comport->currentIndex();
-        if (index >= 0 && index < kLastComNumber)
-            return "COM" + std::to_string(index + 1);
-        return std::nullopt;
-    }
     // Afresh at every opening: an adapter plugged in since the list was
-    // last opened is reached without opening the list again.
-    refreshPortList();
-    const int index = ui->comport->currentIndex();
-    if (index >= 0 && index < kLastComNumber)
-        return comDevice(com_ports, index + 1);
-    return std::nullopt;
+    // last opened is reached without opening the list again. The hints
+    // wait for the list's next opening.
+    Tlcd& w = window_;
+    w.found_ports = w.findPorts ? w.findPorts() : std::vector<PortDescription>{};
+    w.com_ports = assignComPorts(w.found_ports, w.port_map);
+    return comDevice(w.com_ports, comNumber);
 }
 
-void Tlcd::port_oeffnen() { port_handle.open(model_->portForTry()); }
+void Tlcd::port_oeffnen() { port_handle.open(model_->selectedDevice()); }
 
 void Tlcd::port_schliessen() { port_handle.close(); }
 

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <algorithm>
 
 #include "main/lcd.h"
 #include "widgets/track_bar.h"
@@ -62,6 +63,28 @@ Qt::CheckState checkStateOf(Tick tick)
     return Qt::Unchecked;
 }
 
+// The status line takes the width of each message it shows, from its place
+// in the design. A message of several lines (a port that did not open: the
+// cause, then the fix) would reach over "Bitte Port wählen" and the port
+// list: it is wrapped to the line's own width instead and grows upward
+// over the banner, its last line where the status line stands.
+void placeStatusLine(QLabel* label)
+{
+    const char* kDesign = "designGeometry";
+    if (!label->property(kDesign).isValid())
+        label->setProperty(kDesign, label->geometry());
+    const QRect design = label->property(kDesign).toRect();
+    const bool severalLines = label->text().contains(QLatin1Char('\n'));
+    label->setWordWrap(severalLines);
+    label->setGeometry(design);
+    if (!severalLines) {
+        label->adjustSize();
+        return;
+    }
+    const int height = std::max(design.height(), label->heightForWidth(design.width()));
+    label->setGeometry(design.x(), design.bottom() + 1 - height, design.width(), height);
+}
+
 void showList(QComboBox* list, const ControlState& s)
 {
     const QSignalBlocker quiet(list);
@@ -80,26 +103,22 @@ void showList(QComboBox* list, const ControlState& s)
 
 void Tlcd::showModel()
 {
-    for (const std::string& name : model_->takeChanges())
+    for (const std::string& name : loop_.takeChanges())
         showControl(name);
-    // The retry cycle is the engine's; the window's timer paces its ticks.
-    const TimerState retry = model_->timer("Timer1");
-    if (retry.active && !Timer1->isActive()) {
-        Timer1->setInterval(retry.intervalMs);
-        Timer1->start();
-    } else if (!retry.active && Timer1->isActive()) {
-        Timer1->stop();
-    }
+    for (const frontend::TimerOrder& order : loop_.takeTimerOrders())
+        showTimer(order);
     if (languageSwitched_) {
         languageSwitched_ = false;
         nameControlsForScreenReaders();
     }
 }
 
-void Tlcd::showTimer(QTimer* timer, const TimerState& state)
+void Tlcd::showTimer(const frontend::TimerOrder& order)
 {
-    timer->setInterval(state.intervalMs);
-    if (state.active)
+    QTimer* timer = order.name == "Timer1" ? Timer1 : order.name == "Timer2" ? Timer2 : Timer3;
+    timer->setSingleShot(!order.repeating);
+    timer->setInterval(order.intervalMs);
+    if (order.active)
         timer->start();
     else
         timer->stop();
@@ -107,10 +126,6 @@ void Tlcd::showTimer(QTimer* timer, const TimerState& state)
 
 void Tlcd::showControl(const std::string& name)
 {
-    if (name == "Timer2" || name == "Timer3") {
-        showTimer(name == "Timer2" ? Timer2 : Timer3, model_->timer(name));
-        return;
-    }
     const ControlState& s = model_->control(name);
     if (name == "lcd") {
         setWindowTitle(text(s.text));
@@ -133,9 +148,8 @@ void Tlcd::showControl(const std::string& name)
         // A label breaks its lines on LF; the texts break them with a CR.
         QString caption = text(s.text);
         label->setText(caption.replace(QLatin1Char('\r'), QLatin1Char('\n')));
-        // The status line takes the width of each message it shows.
         if (name == "Label9" && !caption.isEmpty())
-            label->adjustSize();
+            placeStatusLine(label);
     } else if (auto* field = qobject_cast<QLineEdit*>(widget)) {
         if (field->text() != text(s.text))
             field->setText(text(s.text));

@@ -13,4 +13,11 @@ inline constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
 // the system); system calls the signal interrupts are restarted.
 void handleStopSignals(void (*handler)(int));
 
+// Holds the stop signals back in this thread (and the threads it starts)
+// until released: one that comes while a program starts up waits for the
+// handler instead of ending the program half made. Releasing delivers a
+// held one.
+void holdStopSignals();
+void releaseStopSignals();
+
 }  // namespace ro400::process

@@ -4,11 +4,13 @@
 #include <ctime>
 #include <poll.h>
 
+#include "exchange/line_pump.h"
+
 namespace ro400 {
 
 using exchange::Micros;
 
-BlockingDriver::BlockingDriver(TerminalTransport& line, const exchange::Clock& clock)
+BlockingDriver::BlockingDriver(exchange::Transport& line, const exchange::Clock& clock)
     : line_(line), clock_(clock)
 {
 }
@@ -22,28 +24,21 @@ void BlockingDriver::waitFor(Micros until, bool watchLine)
                            static_cast<long>(left % 1'000'000) * 1000};
     // A line that went away would report ready at once, again and again:
     // then only the time is waited for.
-    pollfd p{watchLine && !line_.lineLost() ? line_.fd() : -1, POLLIN, 0};
+    pollfd p{watchLine ? line_.readableDescriptor() : -1, POLLIN, 0};
     ::ppoll(&p, 1, &timeout, nullptr);  // EINTR: the caller looks again
 }
 
 void BlockingDriver::finishTry(exchange::ExchangeEngine& engine)
 {
-    while (const std::optional<Micros> deadline = engine.deadline()) {
+    exchange::LinePump pump(engine, line_, clock_);
+    while (pump.wakeAt()) {
         if (interrupted()) {
             engine.abandon();
             return;
         }
-        // Bytes first: bytes waiting when the bound ran out still count.
-        const Bytes bytes = line_.readAvailable();
-        if (!bytes.empty()) {
-            engine.received(bytes);
-            continue;
-        }
-        if (clock_.now() >= *deadline) {
-            engine.deadlinePassed();
-            continue;
-        }
-        waitFor(*deadline, true);
+        pump.pump();
+        if (const std::optional<Micros> at = pump.wakeAt())
+            waitFor(*at, true);
     }
 }
 

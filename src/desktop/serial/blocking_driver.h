@@ -1,21 +1,21 @@
 #pragma once
-// Drives an exchange engine over the terminal line by waiting for it: for
+// Runs the line pump (exchange/line_pump.h) by waiting for it: for
 // programs without an event loop (ro400ctl, the soak, the serial link of
-// the tests). Waits in ppoll on the line until bytes come, the engine's
-// deadline or the next tick of its retry cycle, and tells the engine.
+// the tests). Waits in ppoll on the line's readable descriptor until the
+// time the pump names, or the next tick of the engine's retry cycle.
 
 #include <atomic>
 
 #include "exchange/clock.h"
 #include "exchange/exchange_engine.h"
-#include "serial/terminal_transport.h"
+#include "exchange/transport.h"
 
 namespace ro400 {
 
 class BlockingDriver {
 public:
     // The line the engine writes on and the clock the engine was given.
-    BlockingDriver(TerminalTransport& line, const exchange::Clock& clock);
+    BlockingDriver(exchange::Transport& line, const exchange::Clock& clock);
 
     // The program is ending once interrupt is set (by a signal handler): the
     // try on the line is given up within its bounds (ExchangeEngine::abandon)
@@ -35,7 +35,7 @@ private:
 
     bool interrupted() const { return interrupt_ && interrupt_->load(); }
 
-    TerminalTransport& line_;
+    exchange::Transport& line_;
     const exchange::Clock& clock_;
     const std::atomic<bool>* interrupt_ = nullptr;
 };

@@ -43,7 +43,7 @@ Bytes requestOnOpenLine(TerminalTransport& line, const Bytes& request)
     NoRoad client;
     exchange::ExchangeEngine engine(held, clock, client);
     engine.sendUnanswered(request);
-    BlockingDriver(line, clock).finishTry(engine);
+    BlockingDriver(held, clock).finishTry(engine);
     return engine.lastReply();
 }
 

@@ -16,14 +16,16 @@ public:
     PortLock(const PortLock&) = delete;
     PortLock& operator=(const PortLock&) = delete;
 
-    // Takes the lock for a device path; false when another running program
-    // holds it or no lock directory is writable.
+    // Takes the lock for a device path in one step (several programs
+    // starting at once: one gets it, the others find it held); false when
+    // another running program holds it or no lock directory is writable.
     bool acquire(const std::string& devicePath);
     void release();
     // This lock is taken.
     bool held() const { return fd_ >= 0; }
 
-    // Lock file of a device path: "/dev/pts/3" gives ".../LCK..pts_3".
+    // Lock file of a device path, named after the device the path leads
+    // to: "/dev/pts/3", and a link to it, give ".../LCK..pts_3".
     static std::string lockFilePath(const std::string& devicePath);
     // The process id a device's lock file names; 0 when there is no lock
     // file, -1 when there is one but it names no process id.

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <set>
 
+#include "ports/com_numbering.h"
 #include "texts/bilingual_text.h"
 
 namespace ro400 {
@@ -133,38 +134,35 @@ std::vector<ComPort> assignComPorts(const std::vector<PortDescription>& found, c
         return std::nullopt;
     };
 
-    std::vector<ComPort> ports(kLastComNumber);
+    // The mappings have their numbers; the ports found take the free ones
+    // in the order of their sockets and kinds.
+    ports::ComNumbering numbering;
     std::set<std::string> taken;
-    for (int n = kFirstComNumber; n <= kLastComNumber; ++n)
-        ports[n - 1].number = n;
     for (const auto& [n, device] : map.overrides()) {
-        ports[n - 1] = {n, device, foundByDevice(device), true};
+        numbering.place(n, device);
         taken.insert(device);
     }
-
     std::vector<PortDescription> ordered;
     for (const PortDescription& p : found)
         if (!taken.count(p.device))
             ordered.push_back(p);
     std::stable_sort(ordered.begin(), ordered.end(), numberedBefore);
+    for (const PortDescription& p : ordered)
+        if (numbering.add(p.device) != 0)
+            taken.insert(p.device);
 
-    auto next = ordered.begin();
+    // The numbers left over fall back to the ttyS devices no one has.
+    std::vector<ComPort> ports;
     int fallback = 0;
-    for (ComPort& port : ports) {
-        if (port.mapped)
-            continue;
-        if (next != ordered.end()) {
-            port.device = next->device;
-            port.found = *next++;
-            taken.insert(port.device);
-            continue;
+    for (int n = kFirstComNumber; n <= kLastComNumber; ++n) {
+        std::string device = numbering.portOn(n);
+        if (device.empty()) {
+            do
+                device = "/dev/ttyS" + std::to_string(fallback++);
+            while (taken.count(device));
+            taken.insert(device);
         }
-        std::string device;
-        do
-            device = "/dev/ttyS" + std::to_string(fallback++);
-        while (taken.count(device));
-        port.device = device;
-        taken.insert(device);
+        ports.push_back({n, device, foundByDevice(device), numbering.isPlaced(n)});
     }
     return ports;
 }

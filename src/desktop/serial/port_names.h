@@ -1,21 +1,21 @@
 #pragma once
 // Which device each port number COM1..COM20 of the port list opens. The
-// serial ports found on the machine are numbered in a fixed order: USB and
-// ACM adapters first (by the socket they are plugged into, so an adapter in
+// serial ports found on the machine take their numbers by the core's one
+// numbering rule (ports/com_numbering.h) in a fixed order: USB and ACM
+// adapters first (by the socket they are plugged into, so an adapter in
 // the same socket keeps its number), then the built-in UARTs, then other
 // serial ports; the numbers left over fall back to /dev/ttyS0, /dev/ttyS1...
-// that no number has yet. COMn=DEVICE from the command line overrides.
-// Plain C++, no toolkit.
+// that no number has yet. COMn=DEVICE from the command line places a device
+// on its number. Plain C++, no toolkit.
 
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace ro400 {
+#include "ports/com_numbers.h"
 
-inline constexpr int kFirstComNumber = 1;
-inline constexpr int kLastComNumber = 20;
+namespace ro400 {
 
 // The COMn=DEVICE mappings given on the command line.
 class PortMap {

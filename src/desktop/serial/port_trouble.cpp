@@ -22,7 +22,8 @@ OpenTrouble openTroubleOf(int error)
     case ENODEV:
     case EIO: return OpenTrouble::NoHardware;
     case ENOTTY:
-    case EINVAL: return OpenTrouble::NotATerminal;
+    case EINVAL:
+    case EISDIR: return OpenTrouble::NotATerminal;  // a folder is never a port
     default: return OpenTrouble::Other;
     }
 }
