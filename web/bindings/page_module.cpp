@@ -10,6 +10,7 @@
 #include <string>
 
 #include "controls/control_table.h"
+#include "exchange/web_serial_opening.h"
 #include "texts/maker_identity.h"
 #include "model/explanation_texts.h"
 #include "model/instructions_texts.h"
@@ -198,6 +199,8 @@ EMSCRIPTEN_BINDINGS(ro400_page)
     emscripten::function("simulatorChoices", &simulatorChoices);
     emscripten::function("lineFaultTexts", &lineFaultTexts);
     emscripten::function("closeBoxName", &closeBoxName);
+    // What the page's line answers for a COM number without an adapter.
+    emscripten::constant("noPortGranted", std::string(ro400::exchange::kNoPortGranted));
     emscripten::function("typingLimits", &typingLimits);
     emscripten::function("trackBarRange", &trackBarRange);
     emscripten::function("trackBarPageToward", &trackBarPageToward);
@@ -230,6 +233,8 @@ EMSCRIPTEN_BINDINGS(ro400_page)
         .function("portReady", &PageMainWindow::portReady)
         .function("placeSimulatedSupply", &PageMainWindow::placeSimulatedSupply)
         .function("addAdapter", &PageMainWindow::addAdapter)
+        .function("grantAdapter", &PageMainWindow::grantAdapter)
+        .function("offersAdapterChoice", &PageMainWindow::offersAdapterChoice)
         .function("removeAdapter", &PageMainWindow::removeAdapter)
         .function("portOn", &PageMainWindow::portOn)
         .function("supplyRequests", &PageMainWindow::supplyRequests);
