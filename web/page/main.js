@@ -5,6 +5,7 @@
 // ?simulated=COMn puts the simulated supply on COMn.
 import { setUpAbout, showAbout } from './about.js';
 import { announceStatusLine } from './accessibility.js';
+import { showAdapterOffer } from './adapter_offer.js';
 import { core } from './core.js';
 import { setUpFiles } from './files.js';
 import { setUpInstructions } from './instructions.js';
@@ -23,6 +24,7 @@ const model = new core.MainWindow(lines, decimalSeparator);
 const driver = new ModelDriver(model, lines, (changes) => {
   for (const s of changes) showControl(s);
   followLanguage(model.english());
+  showAdapterOffer(model.offersAdapterChoice());
 });
 
 document.title = core.aboutTexts().title;
@@ -53,6 +55,7 @@ document.getElementById('lcd').inert = false;
 const simulated = /^COM(\d+)$/i.exec(new URLSearchParams(location.search).get('simulated') ?? '');
 await setUpPortsBar({
   model,
+  forward: (event) => driver.forward(event),
   simulatedOn: simulated ? Number(simulated[1]) : 0,
   onSimulatorChange: ({ port, flags, fault }) => model.placeSimulatedSupply(port, flags, fault),
 });
