@@ -213,6 +213,30 @@ INSTANTIATE_TEST_SUITE_P(
                         "try again"}),
     [](const ::testing::TestParamInfo<PortTroubleCase>& info) { return info.param.name; });
 
+// The page's COM number without an adapter: the failure offers the
+// button that grants one for as long as the status line shows it; a
+// port that another program holds offers nothing.
+TEST(PortThatDoesNotOpen, ANumberWithoutAnAdapterOffersTheButtonWhileItsMessageShows)
+{
+    for (const exchange::OpenTrouble trouble :
+         {exchange::OpenTrouble::NotGranted, exchange::OpenTrouble::Held}) {
+        ModelFixture f(supplyWith(0x85));
+        f.line.failOpens(failedOpening(trouble));
+        f.model.laden();
+        f.finishExchange();
+        EXPECT_FALSE(f.model.offersAdapterChoice());  // the cycle is still trying
+        while (f.model.timer("Timer1").active)
+            f.retryTick();
+        const bool granting = trouble == exchange::OpenTrouble::NotGranted;
+        EXPECT_EQ(f.model.offersAdapterChoice(), granting);
+        if (granting)
+            EXPECT_EQ(f.text("Label9"), "Port /dev/ttyUSB0 existiert nicht:\rmit „USB-Adapter "
+                                        "verbinden“ den USB-Adapter wählen");
+        f.model.englischClick();  // empties the status line
+        EXPECT_FALSE(f.model.offersAdapterChoice());
+    }
+}
+
 // Only the last try counts: a port that opened on it leaves a silent supply,
 // whose failure the status line reports as before.
 TEST(PortThatDoesNotOpen, APortThatOpensOnTheLastTryLeavesTheFailingCommunication)
