@@ -8,7 +8,7 @@ JOBS  ?= $(shell nproc)
 # The program and the simulated supply: all that run needs.
 PROGRAMS = ro400-config ro400-sim
 
-.PHONY: all deps build check test test-web run demo screenshot package clean fuzz test-sanitize soak core-wasm web web-demo bench-web
+.PHONY: all deps build check test test-web run demo screenshot package clean fuzz test-sanitize soak core-wasm web web-demo bench-web windows test-windows
 
 all: build
 
@@ -133,5 +133,27 @@ bench-web: web web/node_modules/.package-lock.json
 	cmake --build $(BUILD) -j $(JOBS) --target link_bench
 	node bench/page_bench.mjs
 
+# Windows: ro400ctl.exe and the core cross-built with mingw-w64 into
+# $(WIN_BUILD), linked statically (no DLLs beside them), and the zip
+# ro400ctl-VERSION-windows-x86_64.zip. make test-windows runs their tests
+# under wine, in a wine prefix of the build's own, the device tests against
+# ro400-sim of the Linux build on pseudo-terminals that the prefix names
+# COM ports, beside the Linux ro400ctl where both must write the same file.
+WIN_BUILD        ?= build-windows
+WINDOWS_PACKAGES  = g++-mingw-w64-x86-64 wine64 wine zip
+
+$(WIN_BUILD)/CMakeCache.txt:
+	@bash scripts/install-deps.sh $(WINDOWS_PACKAGES)
+	cmake -S . -B $(WIN_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+	  -DCMAKE_BUILD_TYPE=MinSizeRel -DRO400_LINUX_BUILD=$(abspath $(BUILD))
+
+windows: $(WIN_BUILD)/CMakeCache.txt
+	@bash scripts/install-deps.sh $(WINDOWS_PACKAGES)
+	cmake --build $(WIN_BUILD) -j $(JOBS)
+
+test-windows: windows $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target ro400-sim port_holder ro400ctl
+	cd $(WIN_BUILD) && ctest --output-on-failure -j $(JOBS)
+
 clean:
-	rm -rf $(BUILD) $(FUZZ_BUILD) $(SAN_BUILD) $(WASM_BUILD) $(WEB_BUILD)
+	rm -rf $(BUILD) $(FUZZ_BUILD) $(SAN_BUILD) $(WASM_BUILD) $(WEB_BUILD) $(WIN_BUILD)

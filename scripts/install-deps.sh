@@ -2,7 +2,8 @@
 # Makes sure the Debian 12 packages that the build, the tests, the demo and
 # the package need are installed. Extra package names on the command line are
 # checked too (make fuzz adds clang and its libFuzzer, the page's targets add
-# emscripten, chromium, nodejs and npm). A name that an installed package
+# emscripten, chromium, nodejs and npm, the Windows targets mingw-w64, wine
+# and zip). A name that an installed package
 # provides counts as installed: the nodejs that this machine image ships
 # carries its own npm, and Debian's npm would conflict with it.
 #

@@ -86,6 +86,24 @@ private slots:
         QCOMPARE(windows->lcd.demoLine()->supply().config().operatingHours, 8760u);
     }
 
+    // What the user types during a Load reaches the field once the read-out
+    // has filled it, as on a window that waits for its line: it neither
+    // shows at once nor overwrites the supply's value afterwards.
+    void inputDuringALoadWaitsForIt()
+    {
+        auto windows = demoWindows({"--demo"});
+        QVERIFY(QTest::qWaitForWindowExposed(&windows->lcd));
+        QTRY_VERIFY(!child<QTimer>(*windows, "Timer2")->isActive());
+        QLineEdit* bst = child<QLineEdit>(*windows, "bst");
+        QTest::mouseClick(child<QPushButton>(*windows, "Button1"), Qt::LeftButton);
+        QVERIFY(!windows->lcd.idle());
+        QTest::keyClicks(bst, "1");
+        QCOMPARE(bst->text(), QString());
+        QTRY_VERIFY(windows->lcd.idle());
+        QTRY_COMPARE(bst->text(), QString("50001"));
+        QCOMPARE(windows->lcd.snapshot().bst, std::string("50001"));
+    }
+
     // COM2 has no device in the demo: its Load ends as a missing port does.
     void otherPortsHaveNoDevice()
     {

@@ -8,9 +8,9 @@
 
 #include "controls/control_table.h"
 #include "model/controls.h"
-#include "model/explanation_texts.h"
-#include "model/instructions_texts.h"
-#include "model/language_texts.h"
+#include "texts/explanation_texts.h"
+#include "texts/instructions_texts.h"
+#include "texts/language_texts.h"
 #include "model/typing_limits.h"
 #include "params/signal_boxes.h"
 #include "tests/core/case_name.h"

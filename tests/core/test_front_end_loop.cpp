@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/handlers.h"
+#include "frontend/handlers.h"
 #include "frontend/front_end_loop.h"
 #include "sim/in_process_transport.h"
 #include "tests/core/case_name.h"
@@ -224,15 +224,15 @@ TEST(FrontEndLoop, APortOpenedAheadIsAskedForBeforeEachTryOnIt)
 TEST(HandlerTable, RunsEveryHandlerByNameAndRefusesOthers)
 {
     LoopFixture f;
-    for (const controls::Handler& h : controls::mainWindowHandlers()) {
-        EXPECT_EQ(controls::handlerNamed(h.name), &h);
+    for (const frontend::Handler& h : frontend::mainWindowHandlers()) {
+        EXPECT_EQ(frontend::handlerNamed(h.name), &h);
         EXPECT_EQ(f.loop.handle(h.name), h.run != nullptr) << h.name;
         f.finish();
     }
     EXPECT_FALSE(f.loop.handle("nichts"));
     EXPECT_FALSE(f.loop.event("speicher_datei"));  // the front end's own dialog
     EXPECT_FALSE(f.loop.event("Label9"));
-    EXPECT_EQ(controls::handlerOfControl("BTNexit")->name, "senden");
-    EXPECT_TRUE(controls::handlerOfControl("Timer1")->usesLine);
-    EXPECT_FALSE(controls::handlerOfControl("ZELKO")->usesLine);
+    EXPECT_EQ(frontend::handlerOfControl("BTNexit")->name, "senden");
+    EXPECT_TRUE(frontend::handlerOfControl("Timer1")->usesLine);
+    EXPECT_FALSE(frontend::handlerOfControl("ZELKO")->usesLine);
 }

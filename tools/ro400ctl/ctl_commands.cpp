@@ -1,6 +1,5 @@
 #include "tools/ro400ctl/ctl_commands.h"
 
-#include <QJsonArray>
 #include <sstream>
 
 #include "version/program_version.h"
@@ -17,6 +16,7 @@
 #include "tools/ro400ctl/stop_signals.h"
 #include "tools/ro400ctl/supply_exchanges.h"
 #include "tools/ro400ctl/verified_send.h"
+#include "tools/ro400ctl/json_value.h"
 
 namespace ro400::ctl {
 
@@ -24,7 +24,7 @@ namespace {
 
 constexpr const char* kProgram = "ro400ctl";
 
-Outcome runIdentify(SupplyExchanges& exchanges, std::ostream& out, QJsonObject& json)
+Outcome runIdentify(SupplyExchanges& exchanges, std::ostream& out, json::Object& json)
 {
     Identification id;
     const Outcome o = exchanges.identify(id);
@@ -38,7 +38,7 @@ Outcome runIdentify(SupplyExchanges& exchanges, std::ostream& out, QJsonObject& 
 // With -o the file's text is left in fileText, written once the port is
 // let go: a FIFO waiting for its reader holds no port.
 Outcome runLoad(const CtlOptions& options, SupplyExchanges& exchanges, std::ostream& out,
-                QJsonObject& json, std::string& fileText)
+                json::Object& json, std::string& fileText)
 {
     LoadedConfig loaded;
     if (Outcome o = exchanges.load(loaded); !o.ok())
@@ -56,7 +56,7 @@ Outcome runLoad(const CtlOptions& options, SupplyExchanges& exchanges, std::ostr
                               + "; no file written");
     const std::string text = configFileText(encodeConfigLines(view.config));
     json["config_file"] = jsonText(text);
-    json["file"] = options.output.empty() ? QJsonValue::Null : jsonText(options.output);
+    json["file"] = options.output.empty() ? json::Value() : jsonText(options.output);
     if (options.output.empty())
         out << text << std::flush;
     else
@@ -77,7 +77,7 @@ Outcome runSend(const CtlOptions& options, const ConfigView& file, SupplyExchang
 
 // readRight: the last file when read already (before the port was taken).
 Outcome runDiff(const CtlOptions& options, SupplyExchanges* exchanges, const ConfigView* readRight,
-                std::ostream& out, QJsonObject& json)
+                std::ostream& out, json::Object& json)
 {
     ConfigView left;
     std::string leftName;
@@ -101,9 +101,9 @@ Outcome runDiff(const CtlOptions& options, SupplyExchanges* exchanges, const Con
     const auto differences = differingFields(left, right);
     json["left"] = jsonText(leftName);
     json["right"] = jsonText(rightName);
-    QJsonArray list;
+    json::Array list;
     for (const FieldDifference& d : differences)
-        list.append(QJsonObject{{"field", fieldKey(d.name)},
+        list.append(json::Object{{"field", fieldKey(d.name)},
                                 {"label", jsonText(d.name)},
                                 {"left", jsonTextOrNull(d.left)},
                                 {"right", jsonTextOrNull(d.right)}});
@@ -118,12 +118,12 @@ Outcome runDiff(const CtlOptions& options, SupplyExchanges* exchanges, const Con
 }
 
 Outcome runOnPort(const CtlOptions& options, const ConfigView& file, Trace& trace,
-                  std::ostream& out, std::ostream& err, QJsonObject& json, std::string& fileText);
+                  std::ostream& out, std::ostream& err, json::Object& json, std::string& fileText);
 
 // Runs the command; text results go to out, the JSON fields into json,
 // notes (waiting for a held port) to err.
 Outcome runCommand(const CtlOptions& options, Trace& trace, std::ostream& out, std::ostream& err,
-                   QJsonObject& json)
+                   json::Object& json)
 {
     switch (options.command) {
     case Command::Ports: return runPorts(numberedPorts(options), out, json);
@@ -153,7 +153,7 @@ Outcome runCommand(const CtlOptions& options, Trace& trace, std::ostream& out, s
 // The commands that talk to a supply, holding its port from the first
 // exchange to the last.
 Outcome runOnPort(const CtlOptions& options, const ConfigView& file, Trace& trace,
-                  std::ostream& out, std::ostream& err, QJsonObject& json, std::string& fileText)
+                  std::ostream& out, std::ostream& err, json::Object& json, std::string& fileText)
 {
     std::string device;
     if (Outcome o = portDevice(options, options.port, device); !o.ok())
@@ -166,7 +166,7 @@ Outcome runOnPort(const CtlOptions& options, const ConfigView& file, Trace& trac
         !o.ok())
         return o;
     SupplyLine line(device, trace);
-    line.terminal().setLockHeldByCaller(commandLock.held());
+    line.port().setLockHeldByCaller(commandLock.held());
     SupplyExchanges exchanges(line, trace, options.voltageSystem, options.retries);
     exchanges.abandonWhen(&stopSignalled());
     switch (options.command) {
@@ -202,7 +202,7 @@ int runCtl(const CtlOptions& options, std::ostream& out, std::ostream& err)
         return kExitOk;
     }
     Trace trace(options.trace ? &err : nullptr);
-    QJsonObject json;
+    json::Object json;
     // With --json the text results are not printed: the object says it all.
     std::ostringstream unused;
     Outcome outcome = options.command == Command::Station

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "tools/ro400ctl/option_scope.h"
+#include "tools/ro400ctl/platform_help.h"
 
 namespace ro400::ctl {
 
@@ -195,6 +196,23 @@ CtlOptions parseCtlOptions(const std::vector<std::string>& args)
     return o;
 }
 
+namespace {
+
+// The platform's examples, the program's name put in for "{program}".
+std::string examplesText(const std::string& program)
+{
+    std::string text;
+    for (std::string line : platformHelp().examples) {
+        const std::size_t at = line.find("{program}");
+        if (at != std::string::npos)
+            line.replace(at, 9, program);
+        text += "  " + line + "\n";
+    }
+    return text;
+}
+
+}  // namespace
+
 std::string ctlHelp(const std::string& program)
 {
     return "Usage: " + program
@@ -231,8 +249,7 @@ std::string ctlHelp(const std::string& program)
              "  send      check FILE as the window does, write it into the supply, read it\n"
              "            back and compare every field\n"
              "  diff      list the fields in which the supply and FILE (or two files) differ\n"
-             "  ports     list COM1 to COM20: the device each opens, its description and\n"
-             "            serial number, and whether --map set it\n"
+           + platformHelp().portsCommand +
              "  scan      send the identification request (two bytes) to every port that\n"
              "            is present and list which supplies answered\n"
              "  station   program supply after supply: wait for one to answer, send FILE\n"
@@ -240,11 +257,7 @@ std::string ctlHelp(const std::string& program)
              "            one station per --port, until Ctrl-C or --count units\n"
              "\n"
              "Options:\n"
-             "  --port PORT         the supply's port: a device path such as /dev/ttyUSB0,\n"
-             "                      or COM1 to COM20 as 'ports' lists them (USB and ACM\n"
-             "                      adapters by socket, then built-in serial ports, then\n"
-             "                      /dev/ttyS0, /dev/ttyS1...)\n"
-             "  --map COMn=DEVICE   let COMn open DEVICE instead, as ro400-config --port does\n"
+           + platformHelp().portOptions +
              "  -o, --output FILE   load: write FILE instead of standard output (- for it)\n"
              "  --no-verify         send: do not read the configuration back\n"
              "  --log FILE.jsonl    station: append one JSON object per unit to FILE\n"
@@ -273,34 +286,10 @@ std::string ctlHelp(const std::string& program)
              "unusable or held past --wait (scan: no supply answered). station: 0 every\n"
              "unit passed, 1 a unit failed.\n"
              "\n"
-             "Ctrl-C, SIGTERM and SIGHUP give up the exchange under way, close the port\n"
-             "with its settings as found and remove its lock; the exit status is then 130,\n"
-             "143 or 129. A station finishes the unit under way and prints its summary.\n"
+           + platformHelp().stops +
              "\n"
              "Examples:\n"
-             "  "
-           + program
-           + " identify --port /dev/ttyUSB0\n"
-             "  "
-           + program
-           + " load --port COM1 -o supply-17.txt\n"
-             "  "
-           + program
-           + " send plant-a.txt --port COM3 --map COM3=/dev/ttyUSB0\n"
-             "  "
-           + program
-           + " diff plant-a.txt --port /dev/ttyUSB0\n"
-             "  "
-           + program
-           + " diff plant-a.txt plant-b.txt\n"
-             "  "
-           + program
-           + " scan --json\n"
-             "  "
-           + program
-           + " station plant-a.txt --port COM3 --port COM4 --log plant-a.jsonl\n"
-             "  for p in /dev/ttyUSB0 /dev/ttyUSB1; do "
-           + program + " send plant-a.txt --port $p || break; done\n";
+           + examplesText(program);
 }
 
 }  // namespace ro400::ctl

@@ -1,6 +1,5 @@
 #include "tools/ro400ctl/json_report.h"
 
-#include <QJsonDocument>
 #include <algorithm>
 
 namespace ro400::ctl {
@@ -22,39 +21,39 @@ IdentificationFacts identificationFacts(const Identification& id)
     return facts;
 }
 
-QJsonValue jsonText(const std::string& text) { return QString::fromStdString(text); }
+json::Value jsonText(const std::string& text) { return text; }
 
-QJsonValue jsonTextOrNull(const std::string& text)
+json::Value jsonTextOrNull(const std::string& text)
 {
     if (text.empty() || text == "-")
-        return QJsonValue::Null;
+        return json::Value();
     return jsonText(text);
 }
 
-void addIdentification(QJsonObject& json, const IdentificationFacts& facts)
+void addIdentification(json::Object& json, const IdentificationFacts& facts)
 {
     json["model"] = jsonTextOrNull(facts.model);
     json["line_monitor"] = facts.lineMonitor;
     json["output"] = jsonText(facts.output);
-    json["mains_system"] = facts.mainsSystem ? QJsonValue(*facts.mainsSystem) : QJsonValue::Null;
+    json["mains_system"] = facts.mainsSystem ? json::Value(*facts.mainsSystem) : json::Value();
 }
 
-QString fieldKey(const std::string& name)
+std::string fieldKey(const std::string& name)
 {
     std::string key = name.substr(0, name.find(" ("));
     std::replace(key.begin(), key.end(), ' ', '_');
-    return QString::fromStdString(key);
+    return key;
 }
 
-QJsonObject fieldsJson(const ConfigView& view)
+json::Object fieldsJson(const ConfigView& view)
 {
-    QJsonObject fields;
+    json::Object fields;
     for (const Field& f : configFields(view))
         fields[fieldKey(f.name)] = jsonTextOrNull(f.value);
     return fields;
 }
 
-void printJsonReport(std::ostream& out, QJsonObject json, const std::string& command,
+void printJsonReport(std::ostream& out, json::Object json, const std::string& command,
                      const Outcome& outcome)
 {
     json["command"] = jsonText(command);
@@ -62,7 +61,7 @@ void printJsonReport(std::ostream& out, QJsonObject json, const std::string& com
     json["status"] = outcome.status;
     if (!outcome.message.empty())
         json["error"] = jsonText(outcome.message);
-    out << QJsonDocument(json).toJson(QJsonDocument::Indented).toStdString() << std::flush;
+    out << json::indentedText(json) << std::flush;
 }
 
 }  // namespace ro400::ctl

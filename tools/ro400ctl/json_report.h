@@ -4,7 +4,6 @@
 // when the command failed, "error"; the other fields belong to the command
 // (listed in the manual page).
 
-#include <QJsonObject>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -12,6 +11,7 @@
 #include "device/identification.h"
 #include "tools/ro400ctl/config_fields.h"
 #include "tools/ro400ctl/exit_status.h"
+#include "tools/ro400ctl/json_value.h"
 
 namespace ro400::ctl {
 
@@ -28,20 +28,20 @@ struct IdentificationFacts {
 IdentificationFacts identificationFacts(const Identification& id);
 
 // model, line_monitor, output, mains_system
-void addIdentification(QJsonObject& json, const IdentificationFacts& facts);
+void addIdentification(json::Object& json, const IdentificationFacts& facts);
 
-QJsonValue jsonText(const std::string& text);        // a string
-QJsonValue jsonTextOrNull(const std::string& text);  // null for "" and "-"
+json::Value jsonText(const std::string& text);        // a string
+json::Value jsonTextOrNull(const std::string& text);  // null for "" and "-"
 
 // A field's name as a JSON key: "bst (operating-hours signal)" -> "bst",
 // "line monitor" -> "line_monitor".
-QString fieldKey(const std::string& name);
+std::string fieldKey(const std::string& name);
 
 // Every field of a configuration by its key, as the text diff shows.
-QJsonObject fieldsJson(const ConfigView& view);
+json::Object fieldsJson(const ConfigView& view);
 
 // Writes the object with command, ok, status and error added.
-void printJsonReport(std::ostream& out, QJsonObject json, const std::string& command,
+void printJsonReport(std::ostream& out, json::Object json, const std::string& command,
                      const Outcome& outcome);
 
 }  // namespace ro400::ctl

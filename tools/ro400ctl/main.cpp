@@ -5,6 +5,7 @@
 #include "disk/checked_output.h"
 #include "tools/ro400ctl/ctl_commands.h"
 #include "tools/ro400ctl/exit_status.h"
+#include "tools/ro400ctl/program_start.h"
 #include "tools/ro400ctl/stop_signals.h"
 
 namespace {
@@ -12,7 +13,7 @@ namespace {
 int run(const std::string& program, int argc, char** argv, std::ostream& out)
 {
     using namespace ro400::ctl;
-    const CtlOptions options = parseCtlOptions(std::vector<std::string>(argv + 1, argv + argc));
+    const CtlOptions options = parseCtlOptions(programArguments(argc, argv));
     if (options.showVersion) {
         out << versionText(program);
         return kExitOk;

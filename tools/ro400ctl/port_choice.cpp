@@ -1,7 +1,6 @@
 #include "tools/ro400ctl/port_choice.h"
 
 #include <cctype>
-#include <charconv>
 
 #include "serial/port_facts.h"
 #include "texts/port_trouble_texts.h"
@@ -16,20 +15,6 @@ bool isComName(const std::string& value)
            && std::isdigit(static_cast<unsigned char>(value[3]));
 }
 
-std::optional<std::string> resolvePort(const std::string& value, const std::vector<ComPort>& ports)
-{
-    if (!isComName(value))
-        return value;
-    int number = 0;
-    const char* last = value.data() + value.size();
-    const auto [end, ec] = std::from_chars(value.data() + 3, last, number);
-    if (ec != std::errc() || end != last)
-        return value;  // "COM3x" is a file name like any other
-    if (number < kFirstComNumber || number > kLastComNumber)
-        return std::nullopt;
-    return comDevice(ports, number);
-}
-
 std::vector<ComPort> numberedPorts(const CtlOptions& options)
 {
     return assignComPorts(options.findPorts ? options.findPorts() : std::vector<PortDescription>{},
@@ -41,7 +26,8 @@ Outcome portDevice(const CtlOptions& options, const std::string& port, std::stri
     const auto resolved =
         resolvePort(port, isComName(port) ? numberedPorts(options) : std::vector<ComPort>{});
     if (!resolved)
-        return {kExitUsage, "--port " + port + ": COM numbers go from 1 to 20"};
+        return {kExitUsage, "--port " + port + ": COM numbers go from 1 to "
+                          + std::to_string(kHighestComOption)};
     device = *resolved;
     return Outcome::success();
 }

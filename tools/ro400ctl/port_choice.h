@@ -16,9 +16,13 @@ namespace ro400::ctl {
 // Whether the value is a port number "COM3" (any case) rather than a path.
 bool isComName(const std::string& value);
 
-// "COM3" (any case, 1 to 20) opens what the numbering gives it (the ports
-// found, then --map); anything else is a device path. No value for a COM
-// number outside 1 to 20.
+// The highest COM number --port takes: 20 on Linux, as the window numbers
+// the machine's ports; 256 on Windows, which numbers them itself.
+extern const int kHighestComOption;
+
+// "COM3" (any case, 1 to kHighestComOption) opens what the numbering gives
+// it (the ports found, then --map); anything else is a device path. No
+// value for a COM number outside that range.
 std::optional<std::string> resolvePort(const std::string& value, const std::vector<ComPort>& ports);
 
 // The ports as numbered for COM1..COM20; looks at the machine only when asked.

@@ -1,6 +1,5 @@
 #include "tools/ro400ctl/port_commands.h"
 
-#include <QJsonArray>
 #include <algorithm>
 
 #include "tools/ro400ctl/json_report.h"
@@ -71,16 +70,16 @@ ScanResult probe(const ComPort& port, Trace& trace)
 
 }  // namespace
 
-Outcome runPorts(const std::vector<ComPort>& ports, std::ostream& out, QJsonObject& json)
+Outcome runPorts(const std::vector<ComPort>& ports, std::ostream& out, json::Object& json)
 {
-    QJsonArray list;
+    json::Array list;
     for (const ComPort& p : ports) {
-        QJsonObject o;
+        json::Object o;
         o["port"] = jsonText(comName(p));
         o["device"] = jsonText(p.device);
         o["present"] = isPresent(p);
         o["mapped"] = p.mapped;
-        o["kind"] = p.found ? jsonText(kindName(p.found->kind)) : QJsonValue::Null;
+        o["kind"] = p.found ? jsonText(kindName(p.found->kind)) : json::Value();
         o["description"] = jsonTextOrNull(portDescriptionText(p, true));
         o["serial"] = jsonTextOrNull(p.found ? p.found->serialNumber : "");
         o["physical_path"] = jsonTextOrNull(p.found ? p.found->physicalPath : "");
@@ -92,7 +91,7 @@ Outcome runPorts(const std::vector<ComPort>& ports, std::ostream& out, QJsonObje
 }
 
 Outcome runScan(const std::vector<ComPort>& ports, Trace& trace, std::ostream& out,
-                QJsonObject& json)
+                json::Object& json)
 {
     std::vector<ScanResult> results;
     for (const ComPort& p : ports)
@@ -102,9 +101,9 @@ Outcome runScan(const std::vector<ComPort>& ports, Trace& trace, std::ostream& o
     std::vector<std::vector<std::string>> answered{
         {"PORT", "DEVICE", "MODEL", "LINE MONITOR", "OUTPUT", "MAINS SYSTEM"}};
     std::vector<std::vector<std::string>> silent;
-    QJsonArray list;
+    json::Array list;
     for (const ScanResult& r : results) {
-        QJsonObject o;
+        json::Object o;
         o["port"] = jsonText(comName(*r.port));
         o["device"] = jsonText(r.port->device);
         o["answered"] = r.id.has_value();

@@ -6,7 +6,6 @@
 #include "device/readout.h"
 #include "device/write_message.h"
 #include "exchange/clock.h"
-#include "serial/blocking_driver.h"
 #include "session/complete_check.h"
 #include "tools/ro400ctl/port_choice.h"
 #include "tools/ro400ctl/problems_message.h"
@@ -152,7 +151,7 @@ Outcome SupplyExchanges::run(exchange::Road kind, Road& road)
     exchange::ExchangeEngine engine(line_, clock, road, retries_);
     line_.traceRepliesOf(&engine);
     engine.start(kind);
-    BlockingDriver driver(line_.terminal(), clock);
+    LineDriver driver = lineDriver(line_, line_.port(), clock);
     driver.abandonWhen(interrupt_);
     driver.run(engine, &road.over());
     line_.close();

@@ -1,6 +1,5 @@
 #include "tools/ro400ctl/supply_line.h"
 
-#include "serial/line_request.h"
 
 namespace ro400::ctl {
 
@@ -14,7 +13,7 @@ bool SupplyLine::open() { return open(devicePath_).open(); }
 exchange::OpenResult SupplyLine::open(const std::string& devicePath)
 {
     close();
-    lastOpen_ = terminal_.open(devicePath);
+    lastOpen_ = port_.open(devicePath);
     trace_.note((lastOpen_.open() ? "opened " : "cannot open ") + devicePath);
     return lastOpen_;
 }
@@ -22,15 +21,15 @@ exchange::OpenResult SupplyLine::open(const std::string& devicePath)
 void SupplyLine::close()
 {
     traceReplyOwed();
-    if (terminal_.isOpen())
+    if (port_.isOpen())
         trace_.note("closed " + devicePath_);
-    terminal_.close();
+    port_.close();
 }
 
 Bytes SupplyLine::exchange(const Bytes& request)
 {
     trace_.request(request);
-    const Bytes reply = requestOnOpenLine(terminal_, request);
+    const Bytes reply = requestOnOpenLine(port_, request);
     trace_.reply(reply);
     return reply;
 }
@@ -39,7 +38,7 @@ void SupplyLine::write(const Bytes& bytes)
 {
     traceReplyOwed();
     trace_.request(bytes);
-    terminal_.write(bytes);
+    port_.write(bytes);
     replyOwed_ = engine_ != nullptr;
 }
 

@@ -1,13 +1,14 @@
 #pragma once
-// The serial line to one supply for ro400ctl: the terminal line, as the
-// transport the exchange engine writes on, with every opening, request,
-// reply and closing passed to the trace.
+// The serial line to one supply for ro400ctl: the platform's serial port
+// (a terminal on Linux, a COM port on Windows), as the transport the
+// exchange engine writes on, with every opening, request, reply and
+// closing passed to the trace.
 
 #include <string>
 
 #include "device/bytes.h"
 #include "exchange/exchange_engine.h"
-#include "serial/terminal_transport.h"
+#include "serial/port_line.h"
 #include "tools/ro400ctl/trace.h"
 
 namespace ro400::ctl {
@@ -29,17 +30,17 @@ public:
     // closing); engine: the one driving the line now, or none.
     exchange::OpenResult open(const std::string& devicePath) override;
     void write(const Bytes& bytes) override;
-    Bytes takeArrived() override { return terminal_.takeArrived(); }
-    int readableDescriptor() const override { return terminal_.readableDescriptor(); }
+    Bytes takeArrived() override { return port_.takeArrived(); }
+    int readableDescriptor() const override { return port_.readableDescriptor(); }
     void traceRepliesOf(const exchange::ExchangeEngine* engine) { engine_ = engine; }
-    TerminalTransport& terminal() { return terminal_; }
+    PortLine& port() { return port_; }
 
 private:
     void traceReplyOwed();
 
     std::string devicePath_;
     Trace& trace_;
-    TerminalTransport terminal_;
+    PortLine port_;
     exchange::OpenResult lastOpen_;
     const exchange::ExchangeEngine* engine_ = nullptr;
     bool replyOwed_ = false;  // a request went out whose reply is not traced yet

@@ -3,11 +3,11 @@
 // on the disk (fsync) before the unit's line is printed, so that a stop of
 // the program or of the machine loses no unit that was shown.
 
-#include <QJsonObject>
 #include <mutex>
 #include <string>
 
 #include "tools/ro400ctl/exit_status.h"
+#include "tools/ro400ctl/json_value.h"
 
 namespace ro400::ctl {
 
@@ -22,13 +22,14 @@ public:
     Outcome open(const std::string& path);
     // One line, whole and on the disk, or nothing of it; the stations of
     // several ports may call it at once.
-    Outcome append(const QJsonObject& record);
+    Outcome append(const json::Object& record);
 
 private:
     Outcome failure(const std::string& what);
 
     std::string path_;
-    int fd_ = -1;
+    int fd_ = -1;            // the file on Linux
+    void* file_ = nullptr;   // its handle on Windows
     bool lineCut_ = false;  // a record cut short could not be removed again
     std::mutex mutex_;
 };

@@ -1,6 +1,6 @@
 #include "tools/ro400ctl/unit_record.h"
 
-#include <QJsonArray>
+#include <cstdio>
 #include <ctime>
 
 #include "tools/ro400ctl/json_report.h"
@@ -18,14 +18,30 @@ std::string localTime(std::chrono::system_clock::time_point time, const char* fo
     return std::string(text, std::strftime(text, sizeof text, format, &local));
 }
 
+// "+02:00": the local time's distance from UTC, from the two broken-down
+// times (strftime's %z gives the zone's name on Windows).
+std::string utcOffset(std::chrono::system_clock::time_point time)
+{
+    const std::time_t t = std::chrono::system_clock::to_time_t(time);
+    std::tm local{};
+    std::tm utc{};
+    localtime_r(&t, &local);
+    gmtime_r(&t, &utc);
+    const int days = local.tm_year != utc.tm_year ? (local.tm_year > utc.tm_year ? 1 : -1)
+                                                  : local.tm_yday - utc.tm_yday;
+    int minutes = days * 1440 + (local.tm_hour - utc.tm_hour) * 60 + local.tm_min - utc.tm_min;
+    const char sign = minutes < 0 ? '-' : '+';
+    minutes = minutes < 0 ? -minutes : minutes;
+    char text[8];
+    std::snprintf(text, sizeof text, "%c%02d:%02d", sign, minutes / 60, minutes % 60);
+    return text;
+}
+
 // "2024-05-02T14:03:22+02:00": the offset keeps records of a bench that
 // changes to summer time in order.
 std::string isoTime(std::chrono::system_clock::time_point time)
 {
-    std::string text = localTime(time, "%Y-%m-%dT%H:%M:%S%z");
-    if (text.size() > 2)
-        text.insert(text.size() - 2, ":");
-    return text;
+    return localTime(time, "%Y-%m-%dT%H:%M:%S") + utcOffset(time);
 }
 
 std::string mainsSystemText(const Identification& id)
@@ -54,7 +70,7 @@ std::string failureText(const UnitRecord& unit)
         return oneLine(unit.outcome.message);
     std::string text = "verification failed:";
     for (const FieldDifference& d : unit.differences)
-        text += (&d == &unit.differences.front() ? " " : "; ") + fieldKey(d.name).toStdString()
+        text += (&d == &unit.differences.front() ? " " : "; ") + fieldKey(d.name)
                 + " sent " + d.left + ", read back " + d.right;
     return text;
 }
@@ -70,9 +86,9 @@ std::string unitLine(const UnitRecord& unit)
            + (unit.outcome.ok() ? std::string("PASS") : "FAIL " + failureText(unit));
 }
 
-QJsonObject unitJson(const UnitRecord& unit)
+json::Object unitJson(const UnitRecord& unit)
 {
-    QJsonObject json;
+    json::Object json;
     json["unit"] = unit.number;
     json["time"] = jsonText(isoTime(unit.time));
     json["port"] = jsonText(unit.port);
@@ -81,15 +97,15 @@ QJsonObject unitJson(const UnitRecord& unit)
     addIdentification(json, identificationFacts(unit.id));
     json["result"] = unit.outcome.ok() ? "PASS" : "FAIL";
     json["status"] = unit.outcome.status;
-    json["error"] = unit.outcome.ok() ? QJsonValue::Null : jsonText(unit.outcome.message);
-    QJsonArray differences;
+    json["error"] = unit.outcome.ok() ? json::Value() : jsonText(unit.outcome.message);
+    json::Array differences;
     for (const FieldDifference& d : unit.differences)
-        differences.append(QJsonObject{{"field", fieldKey(d.name)},
+        differences.append(json::Object{{"field", fieldKey(d.name)},
                                        {"label", jsonText(d.name)},
                                        {"sent", jsonTextOrNull(d.left)},
                                        {"read_back", jsonTextOrNull(d.right)}});
     json["differences"] = differences;
-    json["read_back"] = unit.readBack ? QJsonValue(fieldsJson(*unit.readBack)) : QJsonValue::Null;
+    json["read_back"] = unit.readBack ? json::Value(fieldsJson(*unit.readBack)) : json::Value();
     return json;
 }
 

@@ -2,7 +2,6 @@
 // What the station keeps of one unit: the line it prints and the object it
 // logs.
 
-#include <QJsonObject>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -11,6 +10,7 @@
 #include "device/identification.h"
 #include "tools/ro400ctl/config_fields.h"
 #include "tools/ro400ctl/exit_status.h"
+#include "tools/ro400ctl/json_value.h"
 
 namespace ro400::ctl {
 
@@ -31,7 +31,7 @@ struct UnitRecord {
 std::string unitLine(const UnitRecord& unit);
 
 // The same facts and the read-back configuration; keys in the manual page.
-QJsonObject unitJson(const UnitRecord& unit);
+json::Object unitJson(const UnitRecord& unit);
 
 // "5 units: 4 passed, 1 failed", and ", 2 not logged" when records of
 // --log could not be written.

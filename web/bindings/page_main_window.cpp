@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "controls/handlers.h"
+#include "frontend/handlers.h"
 #include "sim/faults.h"
 #include "sim/in_process_transport.h"
 #include "sim/simulated_supply.h"
@@ -141,8 +141,8 @@ val PageMainWindow::timerOrders()
 val PageMainWindow::clickControls()
 {
     val names = val::array();
-    for (const controls::Handler& h : controls::mainWindowHandlers())
-        if (h.event == controls::Event::Click && h.run)
+    for (const frontend::Handler& h : frontend::mainWindowHandlers())
+        if (h.event == frontend::Event::Click && h.run)
             names.call<void>("push", std::string(h.control));
     return names;
 }

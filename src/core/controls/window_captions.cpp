@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "model/instructions_texts.h"
-#include "model/language_texts.h"
+#include "texts/instructions_texts.h"
+#include "texts/language_texts.h"
 
 namespace ro400::controls {
 

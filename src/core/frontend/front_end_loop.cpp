@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "controls/handlers.h"
+#include "frontend/handlers.h"
 #include "ports/com_numbers.h"
 
 namespace ro400::frontend {
@@ -17,7 +17,7 @@ FrontEndLoop::FrontEndLoop(const exchange::Clock& clock, Setup setup)
 
 bool FrontEndLoop::handle(std::string_view name)
 {
-    const controls::Handler* handler = controls::handlerNamed(name);
+    const frontend::Handler* handler = frontend::handlerNamed(name);
     if (!handler || !handler->run)
         return false;
     submit([this, run = handler->run] { (model_.*run)(); }, handler->usesLine);
@@ -26,7 +26,7 @@ bool FrontEndLoop::handle(std::string_view name)
 
 bool FrontEndLoop::event(std::string_view control)
 {
-    const controls::Handler* handler = controls::handlerOfControl(control);
+    const frontend::Handler* handler = frontend::handlerOfControl(control);
     return handler && handle(handler->name);
 }
 

@@ -1,6 +1,6 @@
 #include "model/instructions_model.h"
 
-#include "model/instructions_texts.h"
+#include "texts/instructions_texts.h"
 
 namespace ro400 {
 

@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-#include "model/explanation_texts.h"
+#include "texts/explanation_texts.h"
 #include "model/selected_language.h"
 
 namespace ro400 {

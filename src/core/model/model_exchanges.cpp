@@ -5,7 +5,7 @@
 #include "device/readout.h"
 #include "device/test_messages.h"
 #include "device/write_message.h"
-#include "model/language_texts.h"
+#include "texts/language_texts.h"
 #include "model/main_model.h"
 #include "model/status_texts.h"
 #include "model/text_bytes.h"

@@ -1,7 +1,7 @@
 // Saving and opening configuration files, on their bytes: the lines are
 // built and read by the file codec; every field written runs its check as
 // the user's edit does.
-#include "model/language_texts.h"
+#include "texts/language_texts.h"
 #include "model/main_model.h"
 #include "model/status_texts.h"
 #include "model/text_bytes.h"

@@ -1,5 +1,5 @@
 // Switching the main window between German and English.
-#include "model/language_texts.h"
+#include "texts/language_texts.h"
 #include "model/main_model.h"
 
 namespace ro400 {

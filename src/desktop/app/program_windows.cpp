@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "version/program_version.h"
-#include "model/language_texts.h"
+#include "texts/language_texts.h"
 #include "widgets/built_pictures.h"
 
 namespace ro400 {

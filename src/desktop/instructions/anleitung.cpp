@@ -10,8 +10,8 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
-#include "model/explanation_texts.h"
-#include "model/instructions_texts.h"
+#include "texts/explanation_texts.h"
+#include "texts/instructions_texts.h"
 #include "params/signal_boxes.h"
 #include "widgets/accessible_names.h"
 #include "widgets/built_pictures.h"

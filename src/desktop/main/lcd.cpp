@@ -68,6 +68,7 @@ Tlcd::Tlcd(const std::optional<sim::SupplyModel>& demoSupply, QWidget* parent)
           [this] {
               loop_.pump();
               showModel();
+              inputHold_.release();
           })
 {
     // The demo's supply on its port; its bytes take their time as on a

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "eventloop/engine_driver.h"
+#include "eventloop/input_hold.h"
 #include "exchange/clock.h"
 #include "exchange/port_directory.h"
 #include "frontend/front_end_loop.h"
@@ -170,6 +171,8 @@ private:
     frontend::FrontEndLoop loop_;
     MainModel* const model_ = &loop_.model();
     EngineDriver exchanges_;
+    // The user's input waits while an exchange is on the line.
+    InputHold inputHold_{[this] { return !loop_.idle(); }};
     QHash<QString, QObject*> controls_;
     bool languageSwitched_ = false;  // screen-reader names to renew
 

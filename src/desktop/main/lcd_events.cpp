@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <exception>
 
-#include "controls/handlers.h"
+#include "frontend/handlers.h"
 #include "main/lcd.h"
 #include "widgets/clickable_label.h"
 #include "widgets/port_combo_box.h"
@@ -36,9 +36,9 @@ void Tlcd::wireControls()
 
     // The model's handlers by their controls: the clicks of buttons and
     // flags, the ticks of the timers.
-    for (const controls::Handler& handler : controls::mainWindowHandlers()) {
+    for (const frontend::Handler& handler : frontend::mainWindowHandlers()) {
         if (!handler.run
-            || (handler.event != controls::Event::Click && handler.event != controls::Event::Tick))
+            || (handler.event != frontend::Event::Click && handler.event != frontend::Event::Tick))
             continue;
         const QString name =
             QString::fromLatin1(handler.control.data(), qsizetype(handler.control.size()));
@@ -108,6 +108,7 @@ void Tlcd::forward(const std::function<void()>& event)
     event();
     showModel();
     exchanges_.follow();
+    inputHold_.release();
 }
 
 void Tlcd::handle(const char* name)

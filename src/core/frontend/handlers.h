@@ -11,7 +11,7 @@ namespace ro400 {
 class MainModel;
 }
 
-namespace ro400::controls {
+namespace ro400::frontend {
 
 enum class Event {
     Create,  // the window is created
@@ -37,4 +37,4 @@ std::span<const Handler> mainWindowHandlers();
 const Handler* handlerNamed(std::string_view name);
 const Handler* handlerOfControl(std::string_view control);
 
-}  // namespace ro400::controls
+}  // namespace ro400::frontend

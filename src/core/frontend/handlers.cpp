@@ -1,10 +1,10 @@
-#include "controls/handlers.h"
+#include "frontend/handlers.h"
 
 #include <array>
 
 #include "model/main_model.h"
 
-namespace ro400::controls {
+namespace ro400::frontend {
 
 namespace {
 
@@ -58,4 +58,4 @@ const Handler* handlerOfControl(std::string_view control)
     return nullptr;
 }
 
-}  // namespace ro400::controls
+}  // namespace ro400::frontend

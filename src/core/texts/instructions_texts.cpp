@@ -1,4 +1,4 @@
-#include "model/instructions_texts.h"
+#include "texts/instructions_texts.h"
 
 namespace ro400 {
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "model/explanation_texts.h"
+#include "texts/explanation_texts.h"
 #include "texts/bilingual_text.h"
 
 namespace ro400 {

@@ -1,6 +1,5 @@
 #include "tools/ro400ctl/unit_log.h"
 
-#include <QJsonDocument>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -69,11 +68,11 @@ Outcome UnitLog::open(const std::string& path)
     return Outcome::success();
 }
 
-Outcome UnitLog::append(const QJsonObject& record)
+Outcome UnitLog::append(const json::Object& record)
 {
     std::lock_guard lock(mutex_);
     const std::string line = std::string(lineCut_ ? "\n" : "")
-                             + QJsonDocument(record).toJson(QJsonDocument::Compact).toStdString()
+                             + json::compactText(record)
                              + '\n';
     // Whole or absent: one write, and a record that did not reach the disk
     // whole (a full disk cuts it) is cut off again, so no reader meets half

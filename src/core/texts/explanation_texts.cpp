@@ -1,4 +1,4 @@
-#include "model/explanation_texts.h"
+#include "texts/explanation_texts.h"
 
 #include <algorithm>
 
