@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "model/instructions_model.h"
+#include "model/track_bar_range.h"
 #include "sim/supply_model.h"
 #include "tests/core/model_fixture.h"
 #include "tests/example_supply_config.h"
@@ -212,6 +213,30 @@ INSTANTIATE_TEST_SUITE_P(
                         "try again"}),
     [](const ::testing::TestParamInfo<PortTroubleCase>& info) { return info.param.name; });
 
+// The page's COM number without an adapter: the failure offers the
+// button that grants one for as long as the status line shows it; a
+// port that another program holds offers nothing.
+TEST(PortThatDoesNotOpen, ANumberWithoutAnAdapterOffersTheButtonWhileItsMessageShows)
+{
+    for (const exchange::OpenTrouble trouble :
+         {exchange::OpenTrouble::NotGranted, exchange::OpenTrouble::Held}) {
+        ModelFixture f(supplyWith(0x85));
+        f.line.failOpens(failedOpening(trouble));
+        f.model.laden();
+        f.finishExchange();
+        EXPECT_FALSE(f.model.offersAdapterChoice());  // the cycle is still trying
+        while (f.model.timer("Timer1").active)
+            f.retryTick();
+        const bool granting = trouble == exchange::OpenTrouble::NotGranted;
+        EXPECT_EQ(f.model.offersAdapterChoice(), granting);
+        if (granting)
+            EXPECT_EQ(f.text("Label9"), "Port /dev/ttyUSB0 existiert nicht:\rmit „USB-Adapter "
+                                        "verbinden“ den USB-Adapter wählen");
+        f.model.englischClick();  // empties the status line
+        EXPECT_FALSE(f.model.offersAdapterChoice());
+    }
+}
+
 // Only the last try counts: a port that opened on it leaves a silent supply,
 // whose failure the status line reports as before.
 TEST(PortThatDoesNotOpen, APortThatOpensOnTheLastTryLeavesTheFailingCommunication)
@@ -335,5 +360,50 @@ TEST(Language, SwitchRewritesCaptionsAndTheInstructionsFollowOnTheirTick)
     EXPECT_EQ(instructions.explanation().heading, "For instructions");
     EXPECT_FALSE(instructions.Timer1Timer(true));  // taken over: ticks leave it alone
 }
+
+// ---- Instructions window ----
+
+TEST(Instructions, AMouseClickOnThePortFieldEndsWithTheClicksExplanation)
+{
+    ModelFixture f;
+    InstructionsModel instructions(f.model.language());
+    // The press, then the focus it brings.
+    instructions.explainPortClick();
+    instructions.focusArrived("comport", false);
+    EXPECT_EQ(instructions.explanation().lines[0],
+              "Hier können Sie die Schnittstelle des PC wählen, die für die Kommunikation aktiviert");
+    EXPECT_EQ(instructions.explanation().lines[1], "werden soll.");
+
+    instructions.explain("bst");
+    instructions.focusArrived("comport", true);  // Tab
+    EXPECT_EQ(instructions.explanation().lines[0],
+              "Hier können Sie die Schnittstelle des PC wählen, die für die Kommunikation");
+    EXPECT_EQ(instructions.explanation().lines[1], "aktiviert werden soll.");
+}
+
+// ---- Track bar ----
+
+struct PageStepCase {
+    int position;
+    int clicked;
+    int after;
+};
+
+class TrackBarClick : public ::testing::TestWithParam<PageStepCase> {};
+
+TEST_P(TrackBarClick, MovesOnePageTowardTheClick)
+{
+    const PageStepCase c = GetParam();
+    EXPECT_EQ(pageToward(c.position, c.clicked), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, TrackBarClick,
+                         ::testing::Values(PageStepCase{240, 290, 250},  // far right: one page
+                                           PageStepCase{240, 243, 250},  // past the click
+                                           PageStepCase{240, 210, 230},
+                                           PageStepCase{285, 290, 290},  // stops at the end
+                                           PageStepCase{214, 210, 210},
+                                           PageStepCase{290, 290, 290},  // on the slider
+                                           PageStepCase{240, 240, 240}));
 
 }  // namespace

@@ -2,6 +2,7 @@
 // for, and every case in both languages with its facts filled in.
 #include <gtest/gtest.h>
 
+#include "exchange/web_serial_opening.h"
 #include "texts/port_trouble_texts.h"
 
 using namespace ro400;
@@ -54,6 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                PortTroubleCase::HeldByProcess},
         CaseOf{"HeldByAProgram", opening(OpenTrouble::Held, {}, {77, "minicom"}),
                PortTroubleCase::HeldByProgram},
+        CaseOf{"NotGranted", opening(OpenTrouble::NotGranted), PortTroubleCase::NotGranted},
         CaseOf{"Other", opening(OpenTrouble::Other), PortTroubleCase::Other}),
     [](const ::testing::TestParamInfo<CaseOf>& info) { return info.param.name; });
 
@@ -93,6 +95,12 @@ TEST(PortTroubleTable, TheFactsGoWhereTheTextNamesThem)
               "Kein Zugriff auf Port /dev/ttyUSB1 (Gruppe uucp): auch die Gruppe uucp darf ihn "
               "nicht benutzen, ein Beitritt hilft also nicht; den Administrator um Zugriff auf "
               "den Port bitten");
+    // The page's number without an adapter names the button that grants one.
+    const BilingualString notGranted = portTroubleText(opening(OpenTrouble::NotGranted, {}, {}), {});
+    EXPECT_EQ(notGranted.german,
+              "Port /dev/ttyUSB1 existiert nicht: mit „USB-Adapter verbinden“ den USB-Adapter wählen");
+    EXPECT_EQ(notGranted.english,
+              "port /dev/ttyUSB1 does not exist: choose the USB adapter with \"Connect USB adapter\"");
 }
 
 // The device asked for stands in where the opening named none; the fix may
@@ -105,6 +113,38 @@ TEST(PortTroubleTable, TheCallersDeviceAndSeparatorAreUsed)
     EXPECT_EQ(portTroubleText(opening(OpenTrouble::Missing), {}, ":\r").english,
               "port /dev/ttyUSB1 does not exist:\rcheck the port name and that the serial adapter "
               "is plugged in");
+}
+
+// What the page reports of a Web Serial opening, and the text it calls for.
+struct Refusal {
+    const char* name;
+    const char* refusal;
+    PortTroubleCase expected;
+};
+
+class WebSerialRefusal : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(WebSerialRefusal, NamesItsCause)
+{
+    const OpenResult result = exchange::webSerialOpening(GetParam().refusal, "COM3");
+    EXPECT_FALSE(result.open());
+    EXPECT_EQ(portTroubleCase(result), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, WebSerialRefusal,
+    ::testing::Values(Refusal{"NoAdapterOnTheNumber", "no-port", PortTroubleCase::NotGranted},
+                      Refusal{"HeldByAnotherTabOrProgram", "NetworkError", PortTroubleCase::Held},
+                      Refusal{"OpenAlready", "InvalidStateError", PortTroubleCase::Held},
+                      Refusal{"Unknown", "SecurityError", PortTroubleCase::Other}),
+    [](const ::testing::TestParamInfo<Refusal>& info) { return info.param.name; });
+
+TEST(WebSerialRefusal, AnOpenedPortIsNoTroubleAndAHeldOneSaysSo)
+{
+    EXPECT_TRUE(exchange::webSerialOpening("", "COM3").open());
+    EXPECT_EQ(portTroubleText(exchange::webSerialOpening("NetworkError", "COM3")).german,
+              "Port COM3 ist von einem anderen Programm belegt: dieses Programm schließen und "
+              "erneut versuchen");
 }
 
 }  // namespace

@@ -37,10 +37,13 @@ int main(int argc, char* argv[])
     // The flags as the windows draw them, 32 pixels in a 33-pixel place.
     ok = save(dir, "flag-de-32.png", ro400::drawGermanFlag(32)) && ok;
     ok = save(dir, "flag-en-32.png", ro400::drawEnglishFlag(32)) && ok;
-    // The program icon for the tab and the installed app (192 is the size
-    // an installable page is asked for; the icon is drawn up to 256).
+    // The program icon for the tab and the installed app: 192 and 512 are
+    // the sizes an installable page is asked for, the maskable one fills
+    // the shape a platform cuts it into.
     const QIcon icon = ro400::programIcon();
     for (int size : {16, 32, 192, 256})
         ok = save(dir, QStringLiteral("icon-%1.png").arg(size), icon.pixmap(size, size)) && ok;
+    ok = save(dir, "icon-512.png", ro400::drawProgramIcon(512, false)) && ok;
+    ok = save(dir, "icon-maskable-512.png", ro400::drawProgramIcon(512, true)) && ok;
     return ok ? 0 : 1;
 }

@@ -2,15 +2,19 @@
 
 #include <utility>
 
+#include "exchange/web_serial_opening.h"
+
 namespace ro400::page {
 
 exchange::OpenResult JsLine::open(const std::string& port)
 {
     arrived_.clear();
-    open_ = line_.call<bool>("open", port);
-    if (open_)
-        return {};
-    return {exchange::OpenTrouble::Missing, port + " is not open"};
+    // What the page's opening ahead of this try came to, told in the
+    // core's terms: no adapter on the number, or one the browser refused.
+    const exchange::OpenResult result =
+        exchange::webSerialOpening(line_.call<std::string>("open", port), port);
+    open_ = result.open();
+    return result;
 }
 
 void JsLine::arrived(const Bytes& bytes)

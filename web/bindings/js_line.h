@@ -12,8 +12,9 @@ namespace ro400::page {
 
 class JsLine final : public exchange::Transport {
 public:
-    // `line` has open(portName) -> bool (true when the page has that port
-    // open for this try), write(Uint8Array) and close().
+    // `line` has open(portName) -> '' when the page has that port open for
+    // this try, else why not (exchange::webSerialOpening), write(Uint8Array)
+    // and close().
     explicit JsLine(emscripten::val line) : line_(std::move(line)) {}
 
     exchange::OpenResult open(const std::string& port) override;

@@ -28,6 +28,7 @@ public:
     bool english() const { return model_.english(); }
     void explain(const std::string& control) { model_.explain(control); }
     void explainPortClick() { model_.explainPortClick(); }
+    void focusArrived(const std::string& control, bool byKeyboard) { model_.focusArrived(control, byKeyboard); }
     // {heading, lines: [8 lines]}
     emscripten::val explanation() const { return explanationObject(model_.explanation()); }
 

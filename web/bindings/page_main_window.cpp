@@ -198,6 +198,14 @@ bool PageMainWindow::placeSimulatedSupply(const std::string& port, int flags,
     return true;
 }
 
+int PageMainWindow::grantAdapter(const std::string& id)
+{
+    const int comNumber = numbering_.add(id);
+    if (comNumber > 0)
+        loop_.selectPort(comNumber - 1);
+    return comNumber;
+}
+
 val PageMainWindow::portOn(int comNumber) const
 {
     const std::string& id = numbering_.portOn(comNumber);

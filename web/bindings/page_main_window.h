@@ -76,6 +76,11 @@ public:
     // An adapter (by the page's name for it) gets the lowest free number
     // unless it has one; its number, 0 when none is free.
     int addAdapter(const std::string& id) { return numbering_.add(id); }
+    // An adapter the user has just chosen in the browser's chooser: it gets
+    // its number as any other and becomes the port of the next try.
+    int grantAdapter(const std::string& id);
+    // The status line offers the ports bar's "USB-Adapter verbinden".
+    bool offersAdapterChoice() const { return loop_.model().offersAdapterChoice(); }
     void removeAdapter(const std::string& id) { numbering_.remove(id); }
     // What COMn leads to: {kind: "usb", id} or {kind: "simulated"}; null.
     emscripten::val portOn(int comNumber) const;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "controls/control_table.h"
+#include "exchange/web_serial_opening.h"
 #include "texts/maker_identity.h"
 #include "texts/explanation_texts.h"
 #include "texts/instructions_texts.h"
@@ -143,12 +144,25 @@ val trackBarRange()
     return r;
 }
 
+int trackBarPageToward(int position, int clicked) { return pageToward(position, clicked); }
+
 val portsBarTexts(bool english)
 {
     val t = val::object();
     putTexts(t, kPortsBarTexts, english);
     t.set("adapter_hint", str(kAdapterHint.in(english)));
     t.set("simulated_hint", str(kSimulatedHint.in(english)));
+    return t;
+}
+
+// What screen readers name the secondary windows' close boxes by.
+std::string closeBoxName(bool english) { return std::string(kCloseBoxName.in(english)); }
+
+// {fault name: what the ports bar lists it as}
+val lineFaultTexts(bool english)
+{
+    val t = val::object();
+    putTexts(t, kLineFaultTexts, english);
     return t;
 }
 
@@ -183,8 +197,13 @@ EMSCRIPTEN_BINDINGS(ro400_page)
     emscripten::function("controlTable", &controlTable);
     emscripten::function("portsBarTexts", &portsBarTexts);
     emscripten::function("simulatorChoices", &simulatorChoices);
+    emscripten::function("lineFaultTexts", &lineFaultTexts);
+    emscripten::function("closeBoxName", &closeBoxName);
+    // What the page's line answers for a COM number without an adapter.
+    emscripten::constant("noPortGranted", std::string(ro400::exchange::kNoPortGranted));
     emscripten::function("typingLimits", &typingLimits);
     emscripten::function("trackBarRange", &trackBarRange);
+    emscripten::function("trackBarPageToward", &trackBarPageToward);
     emscripten::class_<PageMainWindow>("MainWindow")
         .constructor<val, std::string>()
         .class_function("clickControls", &PageMainWindow::clickControls)
@@ -214,6 +233,8 @@ EMSCRIPTEN_BINDINGS(ro400_page)
         .function("portReady", &PageMainWindow::portReady)
         .function("placeSimulatedSupply", &PageMainWindow::placeSimulatedSupply)
         .function("addAdapter", &PageMainWindow::addAdapter)
+        .function("grantAdapter", &PageMainWindow::grantAdapter)
+        .function("offersAdapterChoice", &PageMainWindow::offersAdapterChoice)
         .function("removeAdapter", &PageMainWindow::removeAdapter)
         .function("portOn", &PageMainWindow::portOn)
         .function("supplyRequests", &PageMainWindow::supplyRequests);
@@ -224,5 +245,6 @@ EMSCRIPTEN_BINDINGS(ro400_page)
         .function("english", &PageInstructions::english)
         .function("explain", &PageInstructions::explain)
         .function("explainPortClick", &PageInstructions::explainPortClick)
+        .function("focusArrived", &PageInstructions::focusArrived)
         .function("explanation", &PageInstructions::explanation);
 }

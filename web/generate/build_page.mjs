@@ -38,6 +38,9 @@ const pictures = {
   },
 };
 
+// The labels that are links: the about window's mail and web addresses.
+const links = { Info: ['StaticText7', 'StaticText8'] };
+
 // Client areas: the main window's is fixed by its design at 1007 x 671
 // (controls below it are never seen); the others are their windows' sizes.
 const windows = [
@@ -49,7 +52,10 @@ const windows = [
 // The main window is drawn as it starts before the core has arrived; the
 // core's model then takes the same drawing over.
 const start = await readStartState(out);
-let html = readFileSync(join(pageSources, 'index.html'), 'utf8').replace('<title></title>', () => `<title>${escape(start.title)}</title>`);
+// The application title names the page and heads it.
+let html = readFileSync(join(pageSources, 'index.html'), 'utf8')
+  .replace('<title></title>', () => `<title>${escape(start.title)}</title>`)
+  .replace('<h1 id="page_heading"></h1>', () => `<h1 id="page_heading">${escape(start.title)}</h1>`);
 // A window's tab stops in their order, as the core's control table has them.
 const tabOrderOf = (windowId) => start.controlTable[windowId]
   .filter((c) => c.tab >= 0)
@@ -64,6 +70,7 @@ for (const w of windows) {
     priority: w.id === 'lcd' ? 'high' : 'low',
     size: w.size ?? { width, height },
     closable: w.closable,
+    links: links[w.id],
   });
   const marker = `<!-- window:${w.id} -->`;
   if (!html.includes(marker)) throw new Error(`index.html has no ${marker}`);

@@ -28,7 +28,7 @@ function fontClass(font) {
 // disabled state by their class, as the page's showControl does.
 const FORM_CONTROLS = new Set(['QLineEdit', 'QComboBox', 'PortComboBox', 'QPushButton', 'QCheckBox', 'ProgCheckBox', 'QSlider', 'TrackBar']);
 
-function attributes(control, classes, extra = '') {
+function attributes(control, classes, extra = '', stacking) {
   const p = control.props;
   const all = [...classes, ...fontClass(p.font)];
   if (control.name.endsWith('_warnung')) all.push('mark');
@@ -38,7 +38,8 @@ function attributes(control, classes, extra = '') {
   if (p.enabled === false && !FORM_CONTROLS.has(control.class)) all.push('disabled');
   if (p.sliderShown === false) all.push('no-slider');
   const colour = p.colour ? COLOURS[p.colour] : '';
-  let html = ` id="${escape(control.name)}" class="${all.join(' ')}" style="${placeOf(p.geometry)}${colour ? `;color:${colour}` : ''}"`;
+  const z = stacking === undefined ? '' : `;z-index:${stacking}`;
+  let html = ` id="${escape(control.name)}" class="${all.join(' ')}" style="${placeOf(p.geometry)}${z}${colour ? `;color:${colour}` : ''}"`;
   // A grey tick has no attribute; the page's first script sets it.
   if (p.tick === 'grey') html += ' data-tick="grey"';
   if (p.toolTip) html += ` title="${escape(p.toolTip)}"`;
@@ -46,71 +47,97 @@ function attributes(control, classes, extra = '') {
   return html + extra;
 }
 
-// The focusable element's place in the Tab order: the design's tab stops
-// first, in their order; controls below the client area never get focus.
-function tabIndexOf(control, tabOrder, clientHeight) {
-  if (control.props.geometry.y >= clientHeight) return ' tabindex="-1"';
-  const at = tabOrder.indexOf(control.name);
-  return at >= 0 ? ` tabindex="${at + 1}"` : '';
+// The window's controls in the order Tab visits them, the design's tab
+// order. Every other control goes just before the tab stop that follows it
+// in the design, so a caption is read just before its field; those after
+// the last tab stop stay last. Each keeps the design's stacking by its
+// z-index, so the order changes nothing that is drawn.
+function inTabOrder(controls, tabOrder) {
+  const before = new Map();
+  let waiting = [];
+  for (const c of controls) {
+    if (!tabOrder.includes(c.name)) {
+      waiting.push(c);
+      continue;
+    }
+    before.set(c.name, waiting);
+    waiting = [];
+  }
+  const ordered = tabOrder
+    .map((name) => controls.find((c) => c.name === name))
+    .filter(Boolean)
+    .flatMap((stop) => [...before.get(stop.name), stop]);
+  return [...ordered, ...waiting].map((control) => ({ control, stacking: controls.indexOf(control) }));
 }
 
-function renderControl(control, { pictures, priority }, tab) {
+// Controls below the client area are never seen: the keyboard and screen
+// readers do not reach them either, as on the desktop; their handlers stay.
+const belowClientArea = (control, clientHeight) => control.props.geometry.y >= clientHeight;
+
+function renderControl(control, { pictures, priority, links, stacking, out }) {
   // The window's pictures are fetched before or after the page's other files.
   const source = (src) => `src="${src}" fetchpriority="${priority}"`;
   const p = control.props;
-  const disabled = (p.enabled === false ? ' disabled' : '') + tab;
+  const attrs = (classes, extra = '') => attributes(control, classes, extra + (out ? ' inert aria-hidden="true"' : ''), stacking);
+  const disabled = p.enabled === false ? ' disabled' : '';
   const text = escape(p.text ?? '');
   switch (control.class) {
     case 'QFrame':
-      return `<div${attributes(control, ['bevel'])}></div>`;
+      return `<div${attrs(['bevel'])}></div>`;
     case 'ClickableLabel':
-      return `<img${attributes(control, ['picture', 'flag'], ' role="button"' + (tab || ' tabindex="0"'))} ${source(pictures[control.name])} alt="">`;
+      // A button named by its language (its alt text, from the control table).
+      return `<img${attrs(['picture', 'flag'], ' role="button" tabindex="0"')} ${source(pictures[control.name])} alt="">`;
     case 'QLabel':
       if (control.name in pictures) {
         const src = pictures[control.name];
         const fit = p.scaledContents ? 'stretched' : 'unscaled';
         // A picture the window never shows has no file.
         return src
-          ? `<img${attributes(control, ['picture', fit])} ${source(src)} alt="">`
-          : `<img${attributes(control, ['picture', fit], ' hidden')} alt="">`;
+          ? `<img${attrs(['picture', fit])} ${source(src)} alt="">`
+          : `<img${attrs(['picture', fit], ' hidden')} alt="">`;
       }
-      return `<div${attributes(control, ['label'])}>${text}</div>`;
+      // The about window's addresses are links; the page writes where to.
+      if (links.includes(control.name)) return `<a${attrs(['label', 'link'])}>${text}</a>`;
+      return `<div${attrs(['label'])}>${text}</div>`;
     case 'QLineEdit': {
       const limit = p.maxLength !== undefined ? ` maxlength="${p.maxLength}"` : '';
-      return `<input${attributes(control, ['edit'])} type="text" value="${text}"${limit}${disabled} autocomplete="off" spellcheck="false">`;
+      return `<input${attrs(['edit'])} type="text" value="${text}"${limit}${disabled} autocomplete="off" spellcheck="false">`;
     }
     case 'QComboBox':
     case 'PortComboBox': {
       const options = control.items
         .map((item, i) => `<option${i === p.currentIndex ? ' selected' : ''}>${escape(item)}</option>`)
         .join('');
-      return `<select${attributes(control, ['combo'])}${disabled}>${options}</select>`;
+      return `<select${attrs(['combo'])}${disabled}>${options}</select>`;
     }
     case 'QPushButton':
-      return `<button${attributes(control, ['button'])} type="button"${disabled}>${text}</button>`;
+      return `<button${attrs(['button'])} type="button"${disabled}>${text}</button>`;
     case 'QCheckBox':
     case 'ProgCheckBox': {
       const checked = p.checked ? ' checked' : '';
-      return `<label${attributes(control, ['check'])}><input type="checkbox"${checked}${disabled}><span class="caption">${text}</span></label>`;
+      return `<label${attrs(['check'])}><input type="checkbox"${checked}${disabled}><span class="caption">${text}</span></label>`;
     }
     case 'QSlider':
     case 'TrackBar': {
       const range = ` min="${p.minimum ?? 0}" max="${p.maximum ?? 99}" step="1" value="${p.value ?? 0}"`;
-      return `<input${attributes(control, ['track'])} type="range"${range}${disabled}>`;
+      return `<input${attrs(['track'])} type="range"${range}${disabled}>`;
     }
     default:
       throw new Error(`${control.name}: no element for ${control.class}`);
   }
 }
 
+// A menu bar as screen readers know one: its titles are the bar's items,
+// each opening a menu of entries; Tab reaches the bar once, at its first
+// title (menu.js moves the arrow keys along it).
 function renderMenuBar(ui) {
   if (!ui.menus.length) return '';
-  const menus = ui.menus.map((menu) => {
+  const menus = ui.menus.map((menu, i) => {
     const items = menu.actions
-      .map((a) => `<button id="${escape(a)}" class="menu-item" type="button" role="menuitem">${escape(ui.actions[a])}</button>`)
+      .map((a) => `<button id="${escape(a)}" class="menu-item" type="button" role="menuitem" tabindex="-1">${escape(ui.actions[a])}</button>`)
       .join('');
-    return `<div class="menu"><button id="${escape(menu.name)}" class="menu-title" type="button" aria-haspopup="menu">${escape(menu.title)}</button>` +
-      `<div class="menu-items" role="menu" hidden>${items}</div></div>`;
+    return `<div class="menu" role="none"><button id="${escape(menu.name)}" class="menu-title" type="button" role="menuitem" aria-haspopup="menu" aria-expanded="false" tabindex="${i === 0 ? 0 : -1}">${escape(menu.title)}</button>` +
+      `<div class="menu-items" role="menu" aria-labelledby="${escape(menu.name)}" hidden>${items}</div></div>`;
   });
   return `<nav class="menu-bar" id="MainMenu1" role="menubar">${menus.join('')}</nav>`;
 }
@@ -118,9 +145,10 @@ function renderMenuBar(ui) {
 // The window's inside: title bar, menu bar, client area with its controls.
 // `closable` windows get a close box; `size` is the client area; the
 // pictures are fetched with `priority` (high, low or auto).
-export function renderWindowBody(ui, { pictures, priority = 'auto', size, closable }) {
-  const controls = ui.controls
-    .map((c) => renderControl(c, { pictures, priority }, tabIndexOf(c, ui.tabOrder, size.height)))
+// `links` names the labels that are links.
+export function renderWindowBody(ui, { pictures, priority = 'auto', size, closable, links = [] }) {
+  const controls = inTabOrder(ui.controls, ui.tabOrder)
+    .map(({ control, stacking }) => renderControl(control, { pictures, priority, links, stacking, out: belowClientArea(control, size.height) }))
     .join('\n');
   const close = closable ? '<button class="close-box" type="button" aria-label="×">×</button>' : '';
   return `<header class="title-bar"><span class="title">${escape(ui.props.windowTitle ?? '')}</span>${close}</header>` +

@@ -13,7 +13,7 @@ import { pathToFileURL } from 'node:url';
 export async function readStartState(folder) {
   const { default: loadCore } = await import(pathToFileURL(join(folder, 'ro400_page.js')).href);
   const core = await loadCore({ wasmBinary: readFileSync(join(folder, 'ro400_page.wasm')) });
-  const noLine = { open: () => false, write: () => {}, close: () => {} };
+  const noLine = { open: () => core.noPortGranted, write: () => {}, close: () => {} };
   const model = new core.MainWindow(noLine, ',');
   // As the page starts it (main.js).
   model.create();

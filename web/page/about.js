@@ -2,22 +2,19 @@
 // version line written each time the menu shows the window, the links.
 import { control } from './controls.js';
 import { core } from './core.js';
-import { showWindow } from './windows.js';
+import { hideWindow, showWindow } from './windows.js';
 
 export function setUpAbout() {
   const texts = core.aboutTexts();
   for (const name of ['StaticText2', 'StaticText3', 'StaticText4', 'StaticText5', 'StaticText6', 'StaticText7', 'StaticText8'])
     control('Info', name).textContent = texts[name];
-  // The links open exactly the address shown.
-  control('Info', 'StaticText7').addEventListener('click', (e) => {
-    window.open(`mailto:${e.currentTarget.textContent}`, '_self');
-  });
-  control('Info', 'StaticText8').addEventListener('click', (e) => {
-    window.open(`http://${e.currentTarget.textContent}`, '_blank', 'noopener');
-  });
-  control('Info', 'Button1').addEventListener('click', () => {
-    document.getElementById('Info').hidden = true;
-  });
+  // The links open exactly the address shown; the web site beside the page.
+  control('Info', 'StaticText7').href = `mailto:${texts.StaticText7}`;
+  const web = control('Info', 'StaticText8');
+  web.href = `http://${texts.StaticText8}`;
+  web.target = '_blank';
+  web.rel = 'noopener';
+  control('Info', 'Button1').addEventListener('click', () => hideWindow('Info'));
 }
 
 export function showAbout() {

@@ -16,6 +16,17 @@ export function setUpInstructions(mainWindow) {
   };
 
   const root = rootOf('anleitung');
+  // A focus that a mouse press brings belongs to the press: the model
+  // keeps the press's explanation then.
+  let pressing = false;
+  root.addEventListener('pointerdown', () => {
+    pressing = true;
+    setTimeout(() => { pressing = false; });
+  }, { capture: true });
+  const focusArrived = (name) => {
+    model.focusArrived(name, !pressing);
+    showExplanation(model.explanation());
+  };
   for (const element of root.querySelectorAll('.client > [id]')) {
     const name = element.id;
     if (!core.explanation(name, false)) continue;
@@ -25,7 +36,7 @@ export function setUpInstructions(mainWindow) {
         // A click on the port list breaks its German lines one word later.
         element.addEventListener('mousedown', () => explain(name === 'comport' ? 'comport-click' : name));
         element.addEventListener('change', () => explain(name));
-        element.addEventListener('focus', () => explain(name));
+        element.addEventListener('focus', () => focusArrived(name));
         break;
       case 'INPUT':
         if (element.type === 'range') element.addEventListener('input', () => explain(name));

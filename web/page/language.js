@@ -3,6 +3,7 @@
 // written when its model's 100 ms tick takes the language over, and the
 // ports bar, written when the language changes. The texts are the core's
 // tables.
+import { applyAccessibleTexts } from './accessibility.js';
 import { control, setCaption, setItems } from './controls.js';
 import { core } from './core.js';
 
@@ -17,6 +18,8 @@ export function writeInstructionTexts(english, explanation) {
   showExplanation(explanation);
   for (const [name, hint] of Object.entries(core.instructionHints(english)))
     control('anleitung', name).title = hint;
+  // Its controls are named after its captions, which follow here.
+  applyAccessibleTexts('anleitung', english);
 }
 
 export function showExplanation({ heading, lines }) {
@@ -47,5 +50,7 @@ export function followLanguage(toEnglish) {
   english = toEnglish;
   document.documentElement.lang = english ? 'en' : 'de';
   writePortsBar(english);
+  applyAccessibleTexts('lcd', english);
+  applyAccessibleTexts('Info', english);
   for (const listener of listeners) listener(english);
 }

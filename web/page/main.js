@@ -4,6 +4,8 @@
 // about and instructions windows (hidden), then the ports bar.
 // ?simulated=COMn puts the simulated supply on COMn.
 import { setUpAbout, showAbout } from './about.js';
+import { announceStatusLine } from './accessibility.js';
+import { showAdapterOffer } from './adapter_offer.js';
 import { core } from './core.js';
 import { setUpFiles } from './files.js';
 import { setUpInstructions } from './instructions.js';
@@ -12,6 +14,7 @@ import { setUpMenu } from './menu.js';
 import { ModelDriver, PortLines } from './model_driver.js';
 import { showControl, wireMainWindow } from './model_view.js';
 import { portOn, setUpPortsBar } from './ports.js';
+import { setUpTrackBars } from './track_bar.js';
 import { setUpWindows, showWindow } from './windows.js';
 
 // The user's decimal separator, for the power-good texts.
@@ -21,11 +24,14 @@ const model = new core.MainWindow(lines, decimalSeparator);
 const driver = new ModelDriver(model, lines, (changes) => {
   for (const s of changes) showControl(s);
   followLanguage(model.english());
+  showAdapterOffer(model.offersAdapterChoice());
 });
 
 document.title = core.aboutTexts().title;
 setUpWindows();
 setUpAbout();
+announceStatusLine();
+setUpTrackBars();
 model.create();
 model.takeChanges();
 for (const s of model.allControls()) showControl(s);
@@ -49,6 +55,7 @@ document.getElementById('lcd').inert = false;
 const simulated = /^COM(\d+)$/i.exec(new URLSearchParams(location.search).get('simulated') ?? '');
 await setUpPortsBar({
   model,
+  forward: (event) => driver.forward(event),
   simulatedOn: simulated ? Number(simulated[1]) : 0,
   onSimulatorChange: ({ port, flags, fault }) => model.placeSimulatedSupply(port, flags, fault),
 });

@@ -5,12 +5,14 @@
 // asynchronously), and shows what changed after each event. Every
 // decision is the core's: it holds the events that arrive during an
 // exchange or a port's opening and runs them afterwards.
+import { core } from './core.js';
 import { WebSerialLine } from './web_serial_line.js';
 
 // The Web Serial ports the exchanges run on, as the core sees them from
 // the page: the driver opens the port of the COM number the loop asks for
 // before a try and shuts it after; the core's open() then only learns
-// whether that port is open. The simulated supply the core runs itself.
+// whether that port is open, or why not. The simulated supply the core
+// runs itself.
 export class PortLines {
   // portOn(n): the ports bar's entry for COM n.
   constructor(portOn) {
@@ -31,13 +33,19 @@ export class PortLines {
   }
 
   // Opens the adapter on COM `number` for the next try; a number without
-  // an adapter has nothing to open.
+  // an adapter has nothing to open. What came of it the core's open()
+  // learns.
   async openAhead(number) {
     const entry = this.portOn(number);
-    if (entry?.kind !== 'usb' || this.current?.isOpen) return;
-    this.current = this.lineFor(entry.port);
+    if (this.current?.isOpen) return;
     this.currentName = `COM${number}`;
-    await this.current.open();
+    if (entry?.kind !== 'usb') {
+      this.current = null;
+      this.refusal = core.noPortGranted;
+      return;
+    }
+    this.current = this.lineFor(entry.port);
+    this.refusal = await this.current.open();
   }
 
   shut() {
@@ -45,8 +53,10 @@ export class PortLines {
   }
 
   // ---- The core's calls ----
+  // '' when the port of `name` is open for this try, else why not.
   open(name) {
-    return Boolean(this.current?.isOpen) && name === this.currentName;
+    if (name !== this.currentName) return core.noPortGranted;
+    return this.current?.isOpen ? '' : this.refusal;
   }
 
   write(view) {

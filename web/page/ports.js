@@ -57,14 +57,28 @@ function showNumbering() {
   }
 }
 
-// A port the user granted, or one found again; tests hand in a stand-in.
-export function addAdapter(port) {
+function nameFor(port) {
   let name = nameOf(port);
   if (name === undefined) {
     name = `adapter${++adaptersNamed}`;
     adapters.set(name, port);
   }
-  mainWindow.addAdapter(name);
+  return name;
+}
+
+// A port granted before, or plugged in again; tests hand in a stand-in.
+export function addAdapter(port) {
+  mainWindow.addAdapter(nameFor(port));
+  showNumbering();
+}
+
+let forwardEvent = (event) => event();
+
+// A port the user has just chosen in the browser's chooser: the core makes
+// its COM number the chosen one.
+export function grantAdapter(port) {
+  const name = nameFor(port);
+  forwardEvent(() => mainWindow.grantAdapter(name));
   showNumbering();
 }
 
@@ -79,7 +93,7 @@ async function setUpWebSerial() {
   connect.hidden = false;
   connect.addEventListener('click', async () => {
     try {
-      addAdapter(await navigator.serial.requestPort());
+      grantAdapter(await navigator.serial.requestPort());
     } catch {
       // The user closed the chooser without a port.
     }
@@ -95,6 +109,13 @@ function fillSimulatorChoices() {
   model.replaceChildren(...models.map((m) => new Option(m.designation, String(m.flags))));
   const fault = document.getElementById('sim_fault');
   fault.replaceChildren(...faults.map((f) => new Option(f, f)));
+  nameSimulatorFaults();
+}
+
+// The line faults by their names in the language shown.
+function nameSimulatorFaults() {
+  const names = core.lineFaultTexts(isEnglish());
+  for (const option of document.getElementById('sim_fault').options) option.text = names[option.value];
 }
 
 function fillSimulatorPorts() {
@@ -127,10 +148,12 @@ export function simulatorSettings() {
   };
 }
 
-// model: the core's main window; onSimulatorChange(settings): the
+// model: the core's main window; forward(event): runs an event of the
+// model and shows what it changed; onSimulatorChange(settings): the
 // simulated supply was placed or changed.
-export async function setUpPortsBar({ model, simulatedOn, onSimulatorChange }) {
+export async function setUpPortsBar({ model, forward, simulatedOn, onSimulatorChange }) {
   mainWindow = model;
+  forwardEvent = forward;
   simulatorChanged = () => onSimulatorChange(simulatorSettings());
   fillSimulatorChoices();
   fillSimulatorPorts();
@@ -138,6 +161,7 @@ export async function setUpPortsBar({ model, simulatedOn, onSimulatorChange }) {
     document.getElementById(id).addEventListener('change', () => simulatorChanged());
   onLanguageChange(() => {
     fillSimulatorPorts();
+    nameSimulatorFaults();
     showNumbering();
   });
   document.getElementById('sim_port').addEventListener('change', (e) => placeSimulatedSupply(Number(e.target.value)));

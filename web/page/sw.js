@@ -4,8 +4,18 @@
 const CACHE = '__CACHE_NAME__';
 const FILES = __FILES__;
 
+// On the first visit the page has just fetched most of the files: they are
+// taken from the browser's own cache rather than moved a second time. A
+// new build replacing an older cache asks the server for each file, since
+// the browser's cache may hold the older build's.
+async function fillCache() {
+  const first = (await caches.keys()).length === 0;
+  const cache = await caches.open(CACHE);
+  await cache.addAll(FILES.map((file) => new Request(file, { cache: first ? 'force-cache' : 'no-cache' })));
+}
+
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+  event.waitUntil(fillCache().then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => {

@@ -16,21 +16,22 @@ export class WebSerialLine {
     this.closed = Promise.resolve();
   }
 
-  // Opens the port for one try; false when the browser refuses it (the
-  // adapter was pulled, another tab holds it).
+  // Opens the port for one try: '' when it opened, else the name of the
+  // error the browser refused it with (another tab or program holds it,
+  // the adapter was pulled), which the core reads.
   async open() {
     await this.closed;
     try {
       await this.port.open(LINK_SETTINGS);
-    } catch {
-      return false;
+    } catch (e) {
+      return e?.name || 'Error';
     }
     this.isOpen = true;
     this.writer = this.port.writable.getWriter();
     this.reader = this.port.readable.getReader();
     this.writing = Promise.resolve();
     this.reading = this.readAll(this.reader);
-    return true;
+    return '';
   }
 
   async readAll(reader) {

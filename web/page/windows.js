@@ -1,9 +1,22 @@
 // The instructions and about windows as windows inside the page: shown by
 // the menu, moved by their title bars, brought to the front by a click and
-// hidden by their close boxes. The main window stays where it is.
+// hidden by their close boxes. The main window stays where it is. To the
+// keyboard they are non-modal dialogs: showing one moves the focus into
+// it, Escape closes it as its close box does, and closing gives the focus
+// back to where it was.
 import { windowElement } from './controls.js';
 
 const movable = () => [...document.querySelectorAll('#desk > .window')];
+
+// The element that has the focus, inside the windows' shadow roots too.
+function focusedElement() {
+  let element = document.activeElement;
+  while (element?.shadowRoot?.activeElement) element = element.shadowRoot.activeElement;
+  return element;
+}
+
+// windowId -> the element the focus goes back to when the window closes
+const returnFocusTo = new Map();
 
 export function bringToFront(element) {
   for (const w of movable()) w.classList.toggle('front', w === element);
@@ -11,12 +24,20 @@ export function bringToFront(element) {
 
 export function showWindow(windowId) {
   const element = windowElement(windowId);
+  const from = focusedElement();
+  if (element.hidden && from && !element.contains(from) && from !== document.body) returnFocusTo.set(windowId, from);
   element.hidden = false;
   bringToFront(element);
+  element.shadowRoot.querySelector('.close-box').focus();
 }
 
 export function hideWindow(windowId) {
-  windowElement(windowId).hidden = true;
+  const element = windowElement(windowId);
+  const hadFocus = document.activeElement === element;
+  element.hidden = true;
+  const back = returnFocusTo.get(windowId);
+  returnFocusTo.delete(windowId);
+  if (hadFocus && back?.isConnected) back.focus();
 }
 
 function dragByTitleBar(element) {
@@ -45,8 +66,12 @@ export function setUpWindows() {
     element.addEventListener('pointerdown', () => bringToFront(element), { capture: true });
     if (!element.shadowRoot) continue;
     dragByTitleBar(element);
-    element.shadowRoot.querySelector('.close-box').addEventListener('click', () => {
-      element.hidden = true;
+    element.shadowRoot.querySelector('.close-box').addEventListener('click', () => hideWindow(element.id));
+    element.addEventListener('keydown', (e) => {
+      if (e.key === 'Escape' && !e.defaultPrevented) {
+        e.preventDefault();
+        hideWindow(element.id);
+      }
     });
   }
 }

@@ -97,4 +97,19 @@ describe('language switch', () => {
       assert.deepEqual(shown, [c.heading, ...c.lines], `${c.control} ${c.language}`);
     }
   });
+
+  test('a mouse click on the port list ends with the click\'s explanation, Tab with the focus\'s', async () => {
+    const page = await openPage(session);
+    await frontInstructions(page);
+    const lines = () => page.evaluate(() => {
+      const root = document.getElementById('anleitung').shadowRoot;
+      return [root.getElementById('z1').textContent, root.getElementById('z2').textContent];
+    });
+    await page.click('#anleitung #comport');
+    await page.keyboard.press('Escape'); // the list's popup
+    assert.deepEqual(await lines(), ['Hier können Sie die Schnittstelle des PC wählen, die für die Kommunikation aktiviert', 'werden soll.']);
+    await page.click('#anleitung #bst');
+    await page.keyboard.press('Shift+Tab');
+    assert.deepEqual(await lines(), ['Hier können Sie die Schnittstelle des PC wählen, die für die Kommunikation', 'aktiviert werden soll.']);
+  });
 });

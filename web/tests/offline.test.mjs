@@ -44,6 +44,25 @@ describe('offline and installable', () => {
 
 });
 
+describe('first visit', () => {
+  const session = useBrowser();
+
+  test('the service worker takes the files the page fetched from the browser: each file moves once', async () => {
+    const asked = [];
+    session.server.on('request', (request) => asked.push(new URL(request.url, 'http://localhost').pathname));
+    const page = await openPage(session);
+    await page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      if (!navigator.serviceWorker.controller)
+        await new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve));
+    });
+    const twice = asked.filter((path, i) => asked.indexOf(path) !== i);
+    assert.deepEqual(twice, []);
+    // Everything the worker keeps was fetched, the program's core among it.
+    assert.ok(asked.includes('/ro400_page.wasm') && asked.includes('/pictures/icon-512.png'), asked.join(' '));
+  });
+});
+
 describe('screenshot', () => {
   const session = useBrowser();
 

@@ -118,7 +118,8 @@ describe('Web Serial line', () => {
     await exchangesDone(page);
     const status = await statusLine(page);
     assert.equal(status.colour, RED);
-    assert.match(status.text, /^Port .+:\n.+/);
+    // Another tab or program has it: the port is there, but in use.
+    assert.equal(status.text, 'Port COM1 ist von einem anderen Programm belegt:\ndieses Programm schließen und erneut versuchen');
     const box = (name) => lcd(page, name).boundingBox();
     const overlap = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
     const message = await box('Label9');
@@ -127,5 +128,38 @@ describe('Web Serial line', () => {
     // The whole text inside the box: nothing cut off or running past it.
     assert.equal(await lcd(page, 'Label9').evaluate((e) => e.scrollHeight <= e.clientHeight + 1), true);
     assert.deepEqual(page.scriptErrors, []);
+  });
+
+  test('a COM number without an adapter: the failure says so and offers the ports bar\'s button in the language shown', async () => {
+    const page = await openPage(session, '?simulated=COM1');
+    await page.selectOption('#lcd #comport', 'COM3');
+    await page.click('#lcd #englisch');
+    await lcd(page, 'Button1').click();
+    const status = await waitForStatus(page, 'port COM3 does not exist:\nchoose the USB adapter with "Connect USB adapter"');
+    assert.equal(status.colour, RED);
+    const connect = page.locator('#connect_adapter');
+    assert.equal(await connect.textContent(), 'Connect USB adapter');
+    assert.equal(await connect.evaluate((b) => b.classList.contains('offered')), true);
+    // The adapter the chooser gives becomes the chosen COM number; the
+    // offer goes with the message.
+    await page.evaluate(() => {
+      navigator.serial.requestPort = async () => ({ open: async () => {}, close: async () => {} });
+    });
+    await connect.click();
+    await page.waitForFunction(() => document.querySelector('#lcd #comport').value === 'COM2');
+    await page.click('#lcd #deutsch');
+    assert.equal(await connect.evaluate((b) => b.classList.contains('offered')), false);
+    assert.match(await page.locator('#port_list').textContent(), /COM2 · USB-Adapter/);
+    assert.deepEqual(page.scriptErrors, []);
+  });
+
+  test('the simulated supply\'s line faults are named in the language shown', async () => {
+    const page = await openPage(session, '?simulated=COM1');
+    const faults = () => page.$$eval('#sim_fault option', (options) => options.map((o) => o.textContent));
+    assert.deepEqual((await faults()).slice(0, 2), ['keiner', 'keine Antwort']);
+    await page.selectOption('#sim_fault', 'silence');
+    await page.click('#lcd #englisch');
+    assert.deepEqual((await faults()).slice(0, 2), ['none', 'no reply']);
+    assert.equal(await page.locator('#sim_fault').inputValue(), 'silence');
   });
 });

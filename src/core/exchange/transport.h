@@ -21,6 +21,7 @@ enum class OpenTrouble {
     PermissionDenied,  // the user may not open it
     Held,              // another program has it
     NotATerminal,      // the path is no serial port
+    NotGranted,        // the browser's user has granted no port on this number
     Other,
 };
 

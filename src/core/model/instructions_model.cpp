@@ -32,4 +32,10 @@ void InstructionsModel::explain(std::string_view control)
 
 void InstructionsModel::explainPortClick() { explanation_ = comportClickExplanation(english()); }
 
+void InstructionsModel::focusArrived(std::string_view control, bool byKeyboard)
+{
+    if (byKeyboard)
+        explain(control);
+}
+
 }  // namespace ro400

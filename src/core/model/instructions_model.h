@@ -38,6 +38,11 @@ public:
     void explain(std::string_view control);
     // A mouse click on the port field itself.
     void explainPortClick();
+    // The focus arrived at `control`. Brought by the keyboard, it explains
+    // the element as its Enter handler does; a focus that a mouse press
+    // brings belongs to that press, whose own explanation stays (a click
+    // on `comport` keeps the click's line break).
+    void focusArrived(std::string_view control, bool byKeyboard);
     // The over-current copy: the switch-off time shows for constant
     // current only (no item selected hides it too).
     static bool switchOffTimeShown(int fusIndex) { return fusIndex == 0; }

@@ -72,6 +72,10 @@ public:
 
     // An exchange is on the line.
     bool busy() const { return engine_.busy(); }
+    // The status line shows that the COM number had no port because the
+    // page's user granted none on it; the page offers its button that
+    // grants one while it does.
+    bool offersAdapterChoice() const;
     // The window is closing (its Exit, a stop signal): the exchange on the
     // line is given up, the port closed and the retry cycle stopped.
     void abandonExchanges();
@@ -195,6 +199,9 @@ private:
     TimerState timer3_{false, 5000};
     // Why the port did not open on the try now ending; none when it opened.
     std::optional<exchange::OpenResult> openTrouble_;
+    // The status text that offered the choice of an adapter; it offers it
+    // while the status line shows it.
+    std::string adapterOfferedBy_;
     std::unique_ptr<exchange::RoadClient> questions_;  // an EngineQuestions
     exchange::ExchangeEngine engine_;
 };

@@ -315,6 +315,15 @@ void MainModel::communicationFailing()
         showStatusText(portTroubleText(*openTrouble_, state_.port_name, ":\r"), TextColour::Red);
     else
         showStatus(kCommunicationFailing, TextColour::Red);
+    adapterOfferedBy_.clear();
+    if (openTrouble_ && openTrouble_->trouble == exchange::OpenTrouble::NotGranted)
+        adapterOfferedBy_ = control("Label9").text;
+}
+
+bool MainModel::offersAdapterChoice() const
+{
+    const ControlState& status = control("Label9");
+    return !adapterOfferedBy_.empty() && status.shown && status.text == adapterOfferedBy_;
 }
 
 }  // namespace ro400

@@ -14,4 +14,16 @@ struct TrackBarRange {
 
 inline constexpr TrackBarRange kTrackBarRange{210, 290, 1, 10};
 
+// A click in the track bar's channel beside the slider moves the slider one
+// page toward the click, as the desktop's track bar does; it never sets the
+// clicked value at once. A click on the slider itself grabs it and is no
+// page step.
+constexpr int pageToward(int position, int clicked, const TrackBarRange& range = kTrackBarRange)
+{
+    if (clicked == position)
+        return position;
+    const int moved = clicked > position ? position + range.pageStep : position - range.pageStep;
+    return moved < range.minimum ? range.minimum : moved > range.maximum ? range.maximum : moved;
+}
+
 }  // namespace ro400

@@ -64,6 +64,10 @@ PortTroubleTexts row(PortTroubleCase c)
         return {{"Port {device} ist von einem anderen Programm belegt (Prozess {pid} ({program}))",
                  "port {device} is held by another program (process {pid} ({program}))"},
                 kCloseHolder};
+    case NotGranted:
+        return {{"Port {device} existiert nicht", "port {device} does not exist"},
+                {"mit „{connect}“ den USB-Adapter wählen",
+                 "choose the USB adapter with \"{connect}\""}};
     case Other: break;
     }
     return {{"Port {device} lässt sich nicht öffnen", "port {device} cannot be opened"}, {}};
@@ -71,13 +75,14 @@ PortTroubleTexts row(PortTroubleCase c)
 
 // Every blank of the text replaced by its fact.
 std::string filledIn(std::string_view text, const exchange::OpenResult& result,
-                     const std::string& device)
+                     const std::string& device, bool english)
 {
     const std::pair<std::string_view, std::string> facts[] = {
         {"{device}", device},
         {"{group}", result.access.group},
         {"{pid}", std::to_string(result.holder.pid)},
         {"{program}", result.holder.program},
+        {"{connect}", std::string(kConnectAdapterCaption.in(english))},
     };
     std::string out;
     for (std::size_t i = 0; i < text.size();) {
@@ -121,6 +126,7 @@ PortTroubleCase portTroubleCase(const exchange::OpenResult& result)
         if (result.holder.pid <= 0)
             return Held;
         return result.holder.program.empty() ? HeldByProcess : HeldByProgram;
+    case OpenTrouble::NotGranted: return NotGranted;
     case OpenTrouble::None:
     case OpenTrouble::Other: break;
     }
@@ -141,6 +147,7 @@ const PortTroubleTexts& portTroubleTexts(PortTroubleCase troubleCase)
         row(PortTroubleCase::Held),
         row(PortTroubleCase::HeldByProcess),
         row(PortTroubleCase::HeldByProgram),
+        row(PortTroubleCase::NotGranted),
         row(PortTroubleCase::Other),
     };
     return table[static_cast<std::size_t>(troubleCase)];
@@ -152,9 +159,9 @@ BilingualString portTroubleText(const exchange::OpenResult& result, const std::s
     const PortTroubleTexts& texts = portTroubleTexts(portTroubleCase(result));
     const std::string& device = result.device.empty() ? devicePath : result.device;
     auto inLanguage = [&](bool english) {
-        std::string text = filledIn(texts.cause.in(english), result, device);
+        std::string text = filledIn(texts.cause.in(english), result, device, english);
         if (const std::string_view fix = texts.fix.in(english); !fix.empty())
-            text += std::string(beforeFix) + filledIn(fix, result, device);
+            text += std::string(beforeFix) + filledIn(fix, result, device, english);
         return text;
     };
     return {inLanguage(false), inLanguage(true)};

@@ -27,14 +27,20 @@ enum class PortTroubleCase {
     Held,
     HeldByProcess,  // the lock file names a process
     HeldByProgram,  // ... and /proc its program
+    NotGranted,     // the page: no adapter granted on the number
     Other,
 };
+
+// The page's button that lets the user grant it a USB adapter; the fix of
+// a number without one names it.
+inline constexpr BilingualText kConnectAdapterCaption{"USB-Adapter verbinden",
+                                                      "Connect USB adapter"};
 
 // Which text an opening's result calls for.
 PortTroubleCase portTroubleCase(const exchange::OpenResult& result);
 
 // The table's row: the cause, then the fix, with the blanks {device},
-// {group}, {pid} and {program}. The fix is empty where there is none.
+// {group}, {pid}, {program} and {connect} (the button above). The fix is empty where there is none.
 struct PortTroubleTexts {
     BilingualText cause;
     BilingualText fix;

@@ -104,27 +104,36 @@ QPixmap drawMakerLogo(int width, int height)
     return pixmap;
 }
 
+QPixmap drawProgramIcon(int size, bool maskable)
+{
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    // At 16 px the three letters of "24V" blur into one smudge: the
+    // small icon shows the two digits alone, larger and without smoothing.
+    const bool small = size < 32;
+    // A maskable icon fills its square and keeps the lettering inside the
+    // middle 80 % that every mask shape leaves; the plain one is rounded.
+    prepareMakerShape(p, small ? size * 11 / 16 : maskable ? size * 3 / 10 : size * 3 / 8);
+    if (maskable)
+        p.drawRect(QRect(0, 0, size, size));
+    else
+        p.drawRoundedRect(QRectF(0, 0, size, size), size / 6.0, size / 6.0);
+    if (small) {
+        QFont font = p.font();
+        font.setStyleStrategy(QFont::NoAntialias);
+        p.setFont(font);
+    }
+    p.setPen(QColor(255, 200, 40));
+    p.drawText(QRect(0, 0, size, size), Qt::AlignCenter, small ? "24" : "24V");
+    return pixmap;
+}
+
 QIcon programIcon()
 {
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter p(&pixmap);
-        // At 16 px the three letters of "24V" blur into one smudge: the
-        // small icon shows the two digits alone, larger and without smoothing.
-        const bool small = size < 32;
-        prepareMakerShape(p, small ? size * 11 / 16 : size * 3 / 8);
-        p.drawRoundedRect(QRectF(0, 0, size, size), size / 6.0, size / 6.0);
-        if (small) {
-            QFont font = p.font();
-            font.setStyleStrategy(QFont::NoAntialias);
-            p.setFont(font);
-        }
-        p.setPen(QColor(255, 200, 40));
-        p.drawText(QRect(0, 0, size, size), Qt::AlignCenter, small ? "24" : "24V");
-        icon.addPixmap(pixmap);
-    }
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addPixmap(drawProgramIcon(size, false));
     return icon;
 }
 

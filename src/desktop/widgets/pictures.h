@@ -13,5 +13,8 @@ QPixmap drawEnglishFlag(int size);
 QPixmap drawMakerLogo(int width, int height);
 // Program icon for the window title bar and the desktop menu.
 QIcon programIcon();
+// The program icon at one size; `maskable` fills the whole square for
+// installed pages whose platform cuts icons into its own shape.
+QPixmap drawProgramIcon(int size, bool maskable);
 
 }  // namespace ro400
