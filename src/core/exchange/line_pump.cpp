@@ -25,13 +25,4 @@ void LinePump::pump()
         engine_.deadlinePassed();
 }
 
-void runTryOnFakeClock(ExchangeEngine& engine, LinePump& pump, FakeClock& clock)
-{
-    while (engine.busy()) {
-        if (const std::optional<Micros> at = pump.wakeAt(); at && *at > clock.now())
-            clock.set(*at);
-        pump.pump();
-    }
-}
-
 }  // namespace ro400::exchange

@@ -32,9 +32,4 @@ private:
     const Clock& clock_;
 };
 
-// Runs the try on the line to its end on a clock that only the caller
-// moves: the clock jumps to each time the pump names. Tests and the
-// WebAssembly check use it; a front end on a real clock waits instead.
-void runTryOnFakeClock(ExchangeEngine& engine, LinePump& pump, FakeClock& clock);
-
 }  // namespace ro400::exchange
