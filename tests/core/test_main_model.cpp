@@ -229,9 +229,10 @@ TEST(PortThatDoesNotOpen, ANumberWithoutAnAdapterOffersTheButtonWhileItsMessageS
             f.retryTick();
         const bool granting = trouble == exchange::OpenTrouble::NotGranted;
         EXPECT_EQ(f.model.offersAdapterChoice(), granting);
-        if (granting)
+        if (granting) {
             EXPECT_EQ(f.text("Label9"), "Port /dev/ttyUSB0 existiert nicht:\rmit „USB-Adapter "
                                         "verbinden“ den USB-Adapter wählen");
+        }
         f.model.englischClick();  // empties the status line
         EXPECT_FALSE(f.model.offersAdapterChoice());
     }

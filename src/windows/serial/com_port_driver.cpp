@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <windows.h>
 
-#include "exchange/line_pump.h"
 
 namespace ro400::windows {
 
@@ -29,7 +28,7 @@ ComPortDriver::ComPortDriver(ComPortTransport& port, const exchange::Clock& cloc
 
 ComPortDriver::ComPortDriver(exchange::Transport& line, ComPortTransport& port,
                              const exchange::Clock& clock)
-    : line_(line), port_(port), clock_(clock)
+    : WaitingDriver(line, clock), port_(port)
 {
     ::timeBeginPeriod(kTimerPeriodMs);
 }
@@ -38,7 +37,7 @@ ComPortDriver::~ComPortDriver() { ::timeEndPeriod(kTimerPeriodMs); }
 
 void ComPortDriver::waitFor(Micros until, bool watchLine)
 {
-    const Micros wait = std::min(until - clock_.now(), kLongestWait);
+    const Micros wait = std::min(until - clock().now(), kLongestWait);
     if (wait <= 0)
         return;
     // A line that went away would return at once, again and again: then
@@ -47,40 +46,6 @@ void ComPortDriver::waitFor(Micros until, bool watchLine)
         port_.waitForBytes(wait);
     else
         ::Sleep(static_cast<DWORD>((wait + exchange::kMillisecond - 1) / exchange::kMillisecond));
-}
-
-void ComPortDriver::finishTry(exchange::ExchangeEngine& engine)
-{
-    exchange::LinePump pump(engine, line_, clock_);
-    while (pump.wakeAt()) {
-        if (interrupted()) {
-            engine.abandon();
-            return;
-        }
-        pump.pump();
-        if (const std::optional<Micros> at = pump.wakeAt())
-            waitFor(*at, true);
-    }
-}
-
-void ComPortDriver::run(exchange::ExchangeEngine& engine, const std::atomic<bool>* stop)
-{
-    auto stopped = [this, stop] { return (stop && stop->load()) || interrupted(); };
-    for (;;) {
-        finishTry(engine);
-        const std::optional<Micros> tickAt = engine.nextTickAt();
-        if (!tickAt || stopped())
-            return;
-        while (clock_.now() < *tickAt && !stopped())
-            waitFor(*tickAt, false);
-        if (stopped()) {
-            // A cycle left waiting would keep the engine's tick due.
-            if (interrupted())
-                engine.abandon();
-            return;
-        }
-        engine.tick();
-    }
 }
 
 }  // namespace ro400::windows
