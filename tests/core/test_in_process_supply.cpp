@@ -9,6 +9,7 @@
 
 #include "tests/core/case_name.h"
 #include "exchange/exchange_engine.h"
+#include "exchange/line_pump.h"
 #include "sim/in_process_transport.h"
 
 using namespace ro400;
@@ -333,6 +334,88 @@ TEST(EngineOverInProcessSupply, ASilentSupplyEndsInFailingCommunication)
     EXPECT_EQ(client.heard.back(), "failing");
     // The button's try and fifteen ticks, each an identification request.
     EXPECT_EQ(line.supply().requests().size(), 16u);
+}
+
+// ---- The pump, waking only when the engine acts ----
+
+// The same roads as runUntilIdle, but through the pump, the clock jumping
+// only to the times it names; the tries' ends and the pump's wakes noted.
+struct PumpRun {
+    std::vector<std::string> heard;
+    std::vector<Micros> tryEnds;
+    std::size_t requests = 0;
+    int wakes = 0;
+};
+
+struct EndRecorder : Recorder {
+    explicit EndRecorder(const FakeClock& clock) : clock(clock) {}
+    void tryEnded(exchange::Road) override { ends.push_back(clock.now()); }
+    const FakeClock& clock;
+    std::vector<Micros> ends;
+};
+
+PumpRun runLoad(const FaultPlan& faults, bool throughPump)
+{
+    FakeClock clock;
+    InProcessTransport line(SimulatedSupply(), clock, faults, true);
+    EndRecorder client(clock);
+    exchange::ExchangeEngine engine(line, clock, client);
+    exchange::LinePump pump(engine, line, clock);
+    PumpRun run;
+    engine.start(exchange::Road::Load);
+    if (!throughPump) {
+        runUntilIdle(engine, line, clock);
+    } else {
+        while (engine.busy() || engine.nextTickAt()) {
+            if (!engine.busy()) {
+                clock.set(std::max(clock.now(), *engine.nextTickAt()));
+                engine.tick();
+                continue;
+            }
+            clock.set(std::max(clock.now(), *pump.wakeAt()));
+            pump.pump();
+            ++run.wakes;
+        }
+    }
+    run.heard = client.heard;
+    run.tryEnds = client.ends;
+    run.requests = line.supply().requests().size();
+    return run;
+}
+
+struct PumpCase {
+    std::string name;
+    FaultPlan faults;
+};
+
+std::ostream& operator<<(std::ostream& out, const PumpCase& c) { return out << c.name; }
+
+class PumpWakes : public ::testing::TestWithParam<PumpCase> {};
+
+TEST_P(PumpWakes, EveryTryEndsAsIfThePumpHadWokenForEachByte)
+{
+    const PumpRun eachByte = runLoad(GetParam().faults, false);
+    const PumpRun pumped = runLoad(GetParam().faults, true);
+    EXPECT_EQ(pumped.heard, eachByte.heard);
+    EXPECT_EQ(pumped.tryEnds, eachByte.tryEnds);
+    EXPECT_EQ(pumped.requests, eachByte.requests);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EngineOverInProcessSupply, PumpWakes,
+    ::testing::Values(PumpCase{"clean", {}}, PumpCase{"split past the pause bound", {Fault::Split, 1, 250, 60}},
+                      PumpCase{"split within the pause bound", {Fault::Split, 0, 250, 15}},
+                      PumpCase{"late once", {Fault::Late, 1, 250}},
+                      PumpCase{"oversize", {Fault::Oversize, 1}},
+                      PumpCase{"stale read-out", {Fault::StaleReadOut, 1, 120}},
+                      PumpCase{"garbage once", {Fault::Garbage, 1}}),
+    ro400::testing::CaseName{});
+
+TEST(EngineOverInProcessSupply, ThePumpWakesOncePerReplyNotPerByte)
+{
+    const PumpRun run = runLoad({}, true);
+    ASSERT_EQ(run.heard, (std::vector<std::string>{"identified", "read-out (31 bytes)"}));
+    EXPECT_EQ(run.wakes, 2);
 }
 
 }  // namespace

@@ -94,8 +94,9 @@ for (const name of styleSheets) {
   html = html.replaceAll(link, () => style);
 }
 // Every module is asked for at once, rather than each import found only
-// when the module before it has arrived.
-const modules = readdirSync(pageSources).filter((name) => name.endsWith('.js') && name !== 'sw.js' && name !== 'main.js');
+// when the module before it has arrived; main.js too, so that it comes
+// while the hidden windows are built instead of after.
+const modules = readdirSync(pageSources).filter((name) => name.endsWith('.js') && name !== 'sw.js');
 const preloads = modules.map((name) => `<link rel="modulepreload" href="${name}">`).join('\n');
 html = html.replace('<script type="module" src="main.js">', () => `${preloads}\n<script type="module" src="main.js">`);
 writeFileSync(join(out, 'index.html'), html);

@@ -53,13 +53,16 @@ setUpMenu({
 document.getElementById('lcd').inert = false;
 
 const simulated = /^COM(\d+)$/i.exec(new URLSearchParams(location.search).get('simulated') ?? '');
-await setUpPortsBar({
+const portsBar = setUpPortsBar({
   model,
   forward: (event) => driver.forward(event),
   simulatedOn: simulated ? Number(simulated[1]) : 0,
   onSimulatorChange: ({ port, flags, fault }) => model.placeSimulatedSupply(port, flags, fault),
 });
+// Focusing lays the page out; that is done while the browser looks for the
+// ports granted before.
 document.getElementById('Button1').focus();
+await portsBar;
 
 if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
 // For the page's tests: the model, its driver and the Web Serial lines.

@@ -128,7 +128,9 @@ export class ModelDriver {
   armWake() {
     clearTimeout(this.wakeTimer);
     const due = this.model.wakeIn();
-    this.wakeTimer = due < 0 ? undefined : setTimeout(() => this.forward(() => this.model.wake()), due);
+    // Browsers count a timer's delay in whole milliseconds, cut down; a
+    // wake before the time finds nothing due and waits once more.
+    this.wakeTimer = due < 0 ? undefined : setTimeout(() => this.forward(() => this.model.wake()), Math.ceil(due));
   }
 
   // Resolves when no exchange is on the line and no event waits.

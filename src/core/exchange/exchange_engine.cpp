@@ -85,7 +85,7 @@ void ExchangeEngine::sendAndRead(const Bytes& request, Phase phase)
     deadline_ = readEnd_;
 }
 
-void ExchangeEngine::received(const Bytes& bytes)
+void ExchangeEngine::received(const Bytes& bytes, Micros arrivedAt)
 {
     if (phase_ == Phase::Idle)
         return;  // answers no request: the next write drops it anyway
@@ -93,13 +93,29 @@ void ExchangeEngine::received(const Bytes& bytes)
     reply_.insert(reply_.end(), bytes.begin(), bytes.begin() + std::min(room, bytes.size()));
     // Bytes there when the bound ran out still count, as a read that finds
     // them waiting takes them.
-    const Micros now = clock_.now();
-    if (reply_.size() >= kMaxReplyBytes || now >= readEnd_) {
+    if (reply_.size() >= kMaxReplyBytes || arrivedAt >= readEnd_) {
         completeRead();
         return;
     }
     if (!bytes.empty())
-        deadline_ = std::min(readEnd_, now + kReadGap);
+        deadline_ = std::min(readEnd_, arrivedAt + kReadGap);
+}
+
+std::optional<Micros> ExchangeEngine::actsAt(const std::vector<Micros>& arrivals) const
+{
+    if (phase_ == Phase::Idle)
+        return std::nullopt;
+    Micros at = deadline_;
+    std::size_t size = reply_.size();
+    // As received() takes them: a byte at the deadline still moves it.
+    for (const Micros arrival : arrivals) {
+        if (arrival > at)
+            break;
+        if (++size >= kMaxReplyBytes || arrival >= readEnd_)
+            return arrival;
+        at = std::min(readEnd_, arrival + kReadGap);
+    }
+    return at;
 }
 
 void ExchangeEngine::deadlinePassed()

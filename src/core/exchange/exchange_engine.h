@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "device/bytes.h"
 #include "device/identification.h"
@@ -91,8 +92,10 @@ public:
     // One request with a bounded read and no retry; the reply is dropped
     // (the hidden test messages). Not while busy().
     void sendUnanswered(const Bytes& request);
-    // Bytes that arrived on the line.
-    void received(const Bytes& bytes);
+    // Bytes that arrived on the line, now or at `arrivedAt` (handed on
+    // later): the read's pause bound runs from when they came.
+    void received(const Bytes& bytes) { received(bytes, clock_.now()); }
+    void received(const Bytes& bytes, Micros arrivedAt);
     // The time deadline() named has come (late calls are fine).
     void deadlinePassed();
     // The program is ending (a stop signal, its window closing): the try on
@@ -103,6 +106,10 @@ public:
     // ---- State ----
     // When deadlinePassed is due; nothing while no read waits.
     std::optional<Micros> deadline() const;
+    // When the read acts next if bytes arrive at these times (one a byte, in
+    // order): the byte that ends it, or the deadline as those before it
+    // move it. A pump that knows the arrivals ahead need not wake for each.
+    std::optional<Micros> actsAt(const std::vector<Micros>& arrivals) const;
     // A try is on the line (between its write and the end of its last read).
     bool busy() const;
     bool retryCycleActive() const;

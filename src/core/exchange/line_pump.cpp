@@ -7,18 +7,21 @@ LinePump::LinePump(ExchangeEngine& engine, Transport& line, const Clock& clock)
 {
 }
 
-std::optional<Micros> LinePump::wakeAt() const
-{
-    std::optional<Micros> at = engine_.deadline();
-    if (!at)
-        return std::nullopt;
-    if (const std::optional<Micros> arrival = line_.nextArrival(); arrival && *arrival < *at)
-        at = arrival;
-    return at;
-}
+std::optional<Micros> LinePump::wakeAt() const { return engine_.actsAt(line_.arrivalsAhead()); }
 
 void LinePump::pump()
 {
+    // A line that knows when its bytes came hands them on at those times,
+    // so the read ends as if the pump had woken for each of them: the
+    // engine's deadline passes before bytes that came after it.
+    const Micros now = clock_.now();
+    for (std::vector<Micros> ahead = line_.arrivalsAhead(); !ahead.empty() && ahead.front() <= now;
+         ahead = line_.arrivalsAhead()) {
+        if (const std::optional<Micros> due = engine_.deadline(); due && *due < ahead.front())
+            engine_.deadlinePassed();
+        else
+            engine_.received(line_.takeArrivedBy(ahead.front()), ahead.front());
+    }
     if (const Bytes bytes = line_.takeArrived(); !bytes.empty())
         engine_.received(bytes);
     if (const std::optional<Micros> due = engine_.deadline(); due && clock_.now() >= *due)

@@ -19,8 +19,9 @@ public:
     // The engine's own transport and clock.
     LinePump(ExchangeEngine& engine, Transport& line, const Clock& clock);
 
-    // When pump() is due next: the engine's read deadline or the line's
-    // next bytes, whichever comes first; nothing while no read waits.
+    // When pump() is due next: when the engine acts, on its read deadline
+    // or on the bytes the line knows to come before it; nothing while no
+    // read waits.
     std::optional<Micros> wakeAt() const;
     // Hands the engine the bytes that have arrived (bytes waiting when the
     // bound ran out still count), then the passing of its deadline.

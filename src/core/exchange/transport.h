@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "device/bytes.h"
 #include "exchange/clock.h"
@@ -68,9 +69,13 @@ public:
     // The bytes that have arrived since the last call, in order; never
     // waits. Empty while nothing has, or the port is closed.
     virtual Bytes takeArrived() = 0;
-    // When the next bytes arrive, where the line knows it (the simulated
-    // supply paces its replies on the engine's clock); nothing otherwise.
-    virtual std::optional<Micros> nextArrival() const { return std::nullopt; }
+    // When each byte on its way arrives, in order, where the line knows it
+    // (the simulated supply paces its replies on the engine's clock); empty
+    // otherwise. The pump wakes when the engine acts on them, not per byte.
+    virtual std::vector<Micros> arrivalsAhead() const { return {}; }
+    // The bytes that had arrived by `at` (at most now), for a line that
+    // knows its arrivals: the pump hands them on at the time they came.
+    virtual Bytes takeArrivedBy(Micros /*at*/) { return takeArrived(); }
     // A descriptor that turns readable when bytes arrive (a terminal), for
     // front ends that wait on the system; -1 where there is none, or where
     // the line went away and the descriptor would report ready forever.

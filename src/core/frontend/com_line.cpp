@@ -52,9 +52,14 @@ void ComLine::close()
 
 Bytes ComLine::takeArrived() { return opened_ ? opened_->takeArrived() : Bytes{}; }
 
-std::optional<exchange::Micros> ComLine::nextArrival() const
+std::vector<exchange::Micros> ComLine::arrivalsAhead() const
 {
-    return opened_ ? opened_->nextArrival() : std::nullopt;
+    return opened_ ? opened_->arrivalsAhead() : std::vector<exchange::Micros>{};
+}
+
+Bytes ComLine::takeArrivedBy(exchange::Micros at)
+{
+    return opened_ ? opened_->takeArrivedBy(at) : Bytes{};
 }
 
 int ComLine::readableDescriptor() const { return opened_ ? opened_->readableDescriptor() : -1; }

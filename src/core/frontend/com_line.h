@@ -37,7 +37,8 @@ public:
     void write(const Bytes& bytes) override;
     void close() override;
     Bytes takeArrived() override;
-    std::optional<exchange::Micros> nextArrival() const override;
+    std::vector<exchange::Micros> arrivalsAhead() const override;
+    Bytes takeArrivedBy(exchange::Micros at) override;
     int readableDescriptor() const override;
 
 private:

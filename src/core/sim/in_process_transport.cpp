@@ -88,14 +88,26 @@ std::optional<Micros> InProcessTransport::nextDelivery() const
     return deliveries_.front().at;
 }
 
-Bytes InProcessTransport::deliverDue()
+std::vector<Micros> InProcessTransport::arrivalsAhead() const
+{
+    std::vector<Micros> times;
+    if (!open_)
+        return times;
+    for (const Delivery& d : deliveries_)
+        times.insert(times.end(), d.bytes.size(), d.at);
+    return times;
+}
+
+Bytes InProcessTransport::deliverDue() { return takeArrivedBy(clock_.now()); }
+
+Bytes InProcessTransport::takeArrivedBy(Micros at)
 {
     settleIdleRequest();
     Bytes due;
     if (!open_)
         return due;
-    const Micros now = clock_.now();
-    while (!deliveries_.empty() && deliveries_.front().at <= now) {
+    const Micros by = std::min(at, clock_.now());
+    while (!deliveries_.empty() && deliveries_.front().at <= by) {
         const Bytes& b = deliveries_.front().bytes;
         due.insert(due.end(), b.begin(), b.end());
         deliveries_.pop_front();

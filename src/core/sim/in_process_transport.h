@@ -9,6 +9,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "exchange/clock.h"
 #include "exchange/transport.h"
@@ -28,7 +29,8 @@ public:
     void write(const Bytes& bytes) override;
     void close() override;
     Bytes takeArrived() override { return deliverDue(); }
-    std::optional<exchange::Micros> nextArrival() const override { return nextDelivery(); }
+    std::vector<exchange::Micros> arrivalsAhead() const override;
+    Bytes takeArrivedBy(exchange::Micros at) override;
 
     bool isOpen() const { return open_; }
     // The port the last opening asked for.
