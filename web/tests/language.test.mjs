@@ -24,6 +24,9 @@ const frontMain = (page) => page.click('#lcd > .title-bar');
 const frontInstructions = async (page) => {
   await page.click('#lcd #Hilfe1');
   await page.click('#lcd #Bedienung1');
+  // The window's first tick once shown takes the language over and puts
+  // the resting text back; a click before it would be written over.
+  await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 250)));
 };
 
 const expected = (language) =>
