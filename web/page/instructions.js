@@ -17,12 +17,14 @@ export function setUpInstructions(mainWindow) {
 
   const root = rootOf('anleitung');
   // A focus that a mouse press brings belongs to the press: the model
-  // keeps the press's explanation then.
+  // keeps the press's explanation then. The press lasts until the button
+  // is let go or a key is pressed, so a Tab right after a click is the
+  // keyboard's however late the browser gets round to timers.
   let pressing = false;
-  root.addEventListener('pointerdown', () => {
-    pressing = true;
-    setTimeout(() => { pressing = false; });
-  }, { capture: true });
+  root.addEventListener('pointerdown', () => { pressing = true; }, { capture: true });
+  for (const ends of ['pointerup', 'pointercancel', 'keydown']) {
+    document.addEventListener(ends, () => { pressing = false; }, { capture: true });
+  }
   const focusArrived = (name) => {
     model.focusArrived(name, !pressing);
     showExplanation(model.explanation());

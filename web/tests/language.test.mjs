@@ -113,6 +113,7 @@ describe('language switch', () => {
     assert.deepEqual(await lines(), ['Hier können Sie die Schnittstelle des PC wählen, die für die Kommunikation aktiviert', 'werden soll.']);
     await page.click('#anleitung #bst');
     await page.keyboard.press('Shift+Tab');
+    assert.equal(await page.evaluate(() => document.getElementById('anleitung').shadowRoot.activeElement?.id), 'comport');
     assert.deepEqual(await lines(), ['Hier können Sie die Schnittstelle des PC wählen, die für die Kommunikation', 'aktiviert werden soll.']);
   });
 });
