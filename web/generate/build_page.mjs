@@ -8,6 +8,7 @@
 import { createHash } from 'node:crypto';
 import { copyFileSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { join, relative } from 'node:path';
+import { bundleModules } from './bundle_modules.mjs';
 import { readUi } from './read_ui.mjs';
 import { escape, renderWindowBody } from './render_window.mjs';
 import { readStartState, withStartState } from './start_state.mjs';
@@ -93,15 +94,14 @@ for (const name of styleSheets) {
   const style = `<style>\n${readFileSync(join(pageSources, name), 'utf8')}</style>`;
   html = html.replaceAll(link, () => style);
 }
-// Every module is asked for at once, rather than each import found only
-// when the module before it has arrived; main.js too, so that it comes
-// while the hidden windows are built instead of after.
-const modules = readdirSync(pageSources).filter((name) => name.endsWith('.js') && name !== 'sw.js');
-const preloads = modules.map((name) => `<link rel="modulepreload" href="${name}">`).join('\n');
-html = html.replace('<script type="module" src="main.js">', () => `${preloads}\n<script type="module" src="main.js">`);
+// The page's modules go out joined into one file: the browser asks for it
+// and the core at once, rather than for each module in turn.
+const { source: joined, files: joinedModules } = bundleModules(pageSources, 'main.js', ['ro400_page.js']);
+writeFileSync(join(out, 'page.js'), joined);
+if (!html.includes('<script type="module" src="page.js">')) throw new Error('index.html does not start page.js');
 writeFileSync(join(out, 'index.html'), html);
 
-const written = new Set(['index.html', 'sw.js', ...styleSheets]);
+const written = new Set(['index.html', 'sw.js', ...styleSheets, ...joinedModules]);
 for (const name of readdirSync(pageSources)) {
   if (!written.has(name)) copyFileSync(join(pageSources, name), join(out, name));
 }

@@ -3,6 +3,8 @@
 // already shows, written from the model at build time), its start-up tick, the
 // about and instructions windows (hidden), then the ports bar.
 // ?simulated=COMn puts the simulated supply on COMn.
+// First: the browser looks for the ports granted before while the rest loads.
+import './ports_at_start.js';
 import { setUpAbout, showAbout } from './about.js';
 import { announceStatusLine } from './accessibility.js';
 import { showAdapterOffer } from './adapter_offer.js';
@@ -13,7 +15,7 @@ import { followLanguage } from './language.js';
 import { setUpMenu } from './menu.js';
 import { ModelDriver, PortLines } from './model_driver.js';
 import { showControl, wireMainWindow } from './model_view.js';
-import { portOn, setUpPortsBar } from './ports.js';
+import { addAdapter, portOn, setUpPortsBar } from './ports.js';
 import { setUpTrackBars } from './track_bar.js';
 import { setUpWindows, showWindow } from './windows.js';
 
@@ -65,6 +67,7 @@ document.getElementById('Button1').focus();
 await portsBar;
 
 if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
-// For the page's tests: the model, its driver and the Web Serial lines.
-window.ro400 = { model, driver, lines };
+// For the page's tests: the model, its driver, the Web Serial lines and
+// the ports bar's adapters (a test hands it a stand-in port).
+window.ro400 = { model, driver, lines, adapters: { addAdapter, portOn } };
 document.documentElement.dataset.ready = 'true';

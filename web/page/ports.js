@@ -7,6 +7,7 @@
 import { control } from './controls.js';
 import { core } from './core.js';
 import { isEnglish, onLanguageChange } from './language.js';
+import { followPorts } from './ports_at_start.js';
 
 let mainWindow; // the core's main window, which numbers the ports
 const adapters = new Map(); // the page's name for an adapter -> its Web Serial port
@@ -98,9 +99,7 @@ async function setUpWebSerial() {
       // The user closed the chooser without a port.
     }
   });
-  navigator.serial.addEventListener('connect', (e) => addAdapter(e.target));
-  navigator.serial.addEventListener('disconnect', (e) => removeAdapter(e.target));
-  for (const port of await navigator.serial.getPorts()) addAdapter(port);
+  await followPorts((kind, port) => (kind === 'connect' ? addAdapter(port) : removeAdapter(port)));
 }
 
 function fillSimulatorChoices() {

@@ -14,7 +14,7 @@ import { RED, exchangesDone, fieldText, lcd, statusLine, waitForStatus } from '.
 // the next free COM number and chosen in `comport`.
 // answers.refuseOpening: the port cannot be opened (another tab holds it).
 async function connectStandIn(answers) {
-  const { addAdapter, portOn } = await import('./ports.js');
+  const { addAdapter, portOn } = window.ro400.adapters;
   const seen = { opens: [], closes: 0, requests: [] };
   window.standIn = seen;
   const port = {
