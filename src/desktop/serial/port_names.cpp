@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <set>
 
 #include "ports/com_numbering.h"
@@ -10,34 +9,7 @@
 
 namespace ro400 {
 
-void PortMap::map(int comNumber, std::string devicePath)
-{
-    overrides_[comNumber] = std::move(devicePath);
-}
-
 namespace {
-
-// "COMn=DEVICE" with n from 1 to 20 and a non-empty device; "COM" in any case.
-bool parsePortMapping(const std::string& text, int& comNumber, std::string& device)
-{
-    const auto equals = text.find('=');
-    if (equals == std::string::npos || equals < 4)
-        return false;
-    for (int i = 0; i < 3; ++i)
-        if (std::toupper(static_cast<unsigned char>(text[i])) != "COM"[i])
-            return false;
-    const char* first = text.data() + 3;
-    const char* last = text.data() + equals;
-    if (*first == '+' || *first == '-')
-        return false;
-    const auto [end, ec] = std::from_chars(first, last, comNumber);
-    if (ec != std::errc() || end != last)
-        return false;
-    if (comNumber < kFirstComNumber || comNumber > kLastComNumber)
-        return false;
-    device = text.substr(equals + 1);
-    return !device.empty();
-}
 
 bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
@@ -102,16 +74,6 @@ bool numberedBefore(const PortDescription& a, const PortDescription& b)
 bool startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
 }  // namespace
-
-bool PortMap::mapFromText(const std::string& comEqualsDevice)
-{
-    int comNumber = 0;
-    std::string device;
-    if (!parsePortMapping(comEqualsDevice, comNumber, device))
-        return false;
-    map(comNumber, std::move(device));
-    return true;
-}
 
 PortKind portKindOf(const std::string& name, bool hasUsbIds)
 {
@@ -213,36 +175,7 @@ std::string portToolTip(const ComPort& port, bool english, const std::string& ma
 
 std::string portTableText(const std::vector<ComPort>& ports, const std::string& mapOption)
 {
-    struct Row {
-        std::string com, device, description, serial, mapped;
-    };
-    std::vector<Row> rows{{"PORT", "DEVICE", "DESCRIPTION", "SERIAL", "MAPPED"}};
-    for (const ComPort& p : ports) {
-        std::string description = portDescriptionText(p, true);
-        if (description.empty())
-            description = p.found ? "-" : (p.mapped ? "-" : "(not found)");
-        const std::string serial =
-            p.found && !p.found->serialNumber.empty() ? p.found->serialNumber : "-";
-        rows.push_back({"COM" + std::to_string(p.number), p.device, description, serial,
-                        p.mapped ? "by " + mapOption : "no"});
-    }
-    // Column widths in characters; descriptions are plain ASCII in practice,
-    // a wider one only shifts its own line.
-    std::size_t w[4] = {};
-    for (const Row& r : rows) {
-        w[0] = std::max(w[0], r.com.size());
-        w[1] = std::max(w[1], r.device.size());
-        w[2] = std::max(w[2], r.description.size());
-        w[3] = std::max(w[3], r.serial.size());
-    }
-    const auto pad = [](const std::string& s, std::size_t width) {
-        return s + std::string(width - std::min(width, s.size()) + 2, ' ');
-    };
-    std::string text;
-    for (const Row& r : rows)
-        text += pad(r.com, w[0]) + pad(r.device, w[1]) + pad(r.description, w[2])
-                + pad(r.serial, w[3]) + r.mapped + "\n";
-    return text;
+    return ro400::portTableText(ports, mapOption, [](const ComPort& p) { return portDescriptionText(p, true); });
 }
 
 }  // namespace ro400
