@@ -1,7 +1,8 @@
 // What screen readers name and describe the windows' controls by, in the
 // language shown: the core's control table, the texts the desktop windows
 // give their controls. The page only puts them on its elements. The status
-// line is a live region, read out politely, an error at once.
+// line is a live region, read out politely, an error at once; so is what
+// the instructions window explains once its user has reached an element.
 import { COLOURS } from './model_view.js';
 import { control, windowElement } from './controls.js';
 import { core } from './core.js';
@@ -65,4 +66,22 @@ export function announceStatusLine() {
   const follow = () => status.setAttribute('aria-live', status.style.color === red ? 'assertive' : 'polite');
   follow();
   new MutationObserver(follow).observe(status, { attributes: true, attributeFilter: ['style'] });
+}
+
+// The instructions window's explanation, as one polite live region out of
+// sight: its heading and lines are labels a screen reader passes over when
+// the user's focus reaches an element, and its lines break inside a
+// sentence. Filled only by what its user does, not by a language switch.
+let spokenExplanation;
+export function announceExplanations() {
+  spokenExplanation = document.createElement('div');
+  spokenExplanation.id = 'explanation_spoken';
+  spokenExplanation.className = 'out-of-sight';
+  spokenExplanation.setAttribute('role', 'status');
+  spokenExplanation.setAttribute('aria-atomic', 'true');
+  windowElement('anleitung').shadowRoot.append(spokenExplanation);
+}
+
+export function speakExplanation({ heading, lines }) {
+  spokenExplanation.textContent = [heading, lines.filter(Boolean).join(' ')].filter(Boolean).join(': ');
 }

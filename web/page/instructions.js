@@ -4,15 +4,21 @@
 // explains what, and the texts, are the core's.
 import { control, rootOf } from './controls.js';
 import { core } from './core.js';
+import { announceExplanations, speakExplanation } from './accessibility.js';
 import { showExplanation, writeInstructionTexts } from './language.js';
 
 export function setUpInstructions(mainWindow) {
   const model = new core.Instructions(mainWindow);
   const window = document.getElementById('anleitung');
+  announceExplanations();
+  const show = () => {
+    showExplanation(model.explanation());
+    speakExplanation(model.explanation());
+  };
   const explain = (name) => {
     if (name === 'comport-click') model.explainPortClick();
     else model.explain(name);
-    showExplanation(model.explanation());
+    show();
   };
 
   const root = rootOf('anleitung');
@@ -27,7 +33,7 @@ export function setUpInstructions(mainWindow) {
   }
   const focusArrived = (name) => {
     model.focusArrived(name, !pressing);
-    showExplanation(model.explanation());
+    show();
   };
   for (const element of root.querySelectorAll('.client > [id]')) {
     const name = element.id;
