@@ -10,7 +10,9 @@
 #include <QTemporaryDir>
 #include <atomic>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
+#include <termios.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -113,6 +115,38 @@ public:
 
 private:
     int writeEnd_ = -1;
+};
+
+// A terminal whose output is stopped, as Ctrl+S stops it: a write to it
+// waits until the output is started again, which here it never is.
+class StoppedTerminal {
+public:
+    StoppedTerminal()
+    {
+        master_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0)
+            qFatal("no pseudo-terminal");
+        slave_ = ::open(::ptsname(master_), O_RDWR | O_NOCTTY | O_CLOEXEC);
+        if (slave_ < 0 || ::tcflow(slave_, TCOOFF) != 0)
+            qFatal("cannot stop the pseudo-terminal's output");
+    }
+    ~StoppedTerminal()
+    {
+        ::close(slave_);
+        ::close(master_);
+    }
+    // Makes it the program's standard output and standard error.
+    void attach(QProcess& program)
+    {
+        program.setChildProcessModifier([end = slave_] {
+            ::dup2(end, 1);
+            ::dup2(end, 2);
+        });
+    }
+
+private:
+    int master_ = -1;
+    int slave_ = -1;
 };
 
 // The kinds of the requests a supply heard, in order.
@@ -439,6 +473,56 @@ private slots:
             QCOMPARE(QJsonDocument::fromJson(lines.front()).object()["result"].toString(), "PASS");
             QCOMPARE(requestsOf(*supply, RequestKind::Write), 1);
         }
+    }
+
+    // Output into a terminal stopped by Ctrl+S never goes out: a stop
+    // signal still ends the run, within the exchange's own bounds, and
+    // leaves the port as found (a station ends as a stop always ends it,
+    // well). The text held back is given up.
+    void aStopSignalEndsARunWhoseTerminalIsStopped_data()
+    {
+        QTest::addColumn<QStringList>("args");  // PORT and FILE stand for theirs
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<int>("status");
+        const std::pair<const char*, QStringList> commands[] = {
+            {"identify, the trace", {"identify", "--port", "PORT", "--trace"}},
+            {"load, its file", {"load", "--port", "PORT"}},
+            {"send, the trace", {"send", "FILE", "--port", "PORT", "--trace"}},
+            {"station, its notes", {"station", "FILE", "--port", "PORT"}},
+        };
+        for (const auto& [name, args] : commands)
+            for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+                QTest::addRow("%s, %s", name, signalName(signal))
+                    << args << signal << (args.front() == "station" ? 0 : 128 + signal);
+    }
+    void aStopSignalEndsARunWhoseTerminalIsStopped()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, signal);
+        QFETCH(int, status);
+        FaultPlan faults;
+        faults.fault = Fault::Late;
+        faults.lateMs = 60;
+        auto supply = startSupply(supplyModel(0x85), {}, faults);
+        const std::string port = supply->devicePath();
+        const termios found = giveForeignSettings(supply->terminalPath());
+        QTemporaryDir dir;
+        args.replaceInStrings(QRegularExpression("^PORT$"), QString::fromStdString(port));
+        args.replaceInStrings(QRegularExpression("^FILE$"),
+                              QString::fromStdString(writeConfigFile(dir, "plant.txt", plantConfig())));
+
+        StoppedTerminal terminal;
+        QProcess program;
+        terminal.attach(program);
+        program.start(RO400CTL, args);
+        QVERIFY(program.waitForStarted());
+        // Held at its first output, wherever that comes.
+        QVERIFY(!program.waitForFinished(500));
+        ::kill(static_cast<pid_t>(program.processId()), signal);
+        QVERIFY2(program.waitForFinished(kWaitMs), "still running after the stop signal");
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), status);
+        verifyPortLeftAsFound(*supply, port, found);
     }
 
     // A link to a port and the port's own path are one port: two runs

@@ -10,7 +10,7 @@
 
 namespace {
 
-int run(const std::string& program, int argc, char** argv, std::ostream& out)
+int run(const std::string& program, int argc, char** argv, std::ostream& out, std::ostream& err)
 {
     using namespace ro400::ctl;
     const CtlOptions options = parseCtlOptions(programArguments(argc, argv));
@@ -23,13 +23,13 @@ int run(const std::string& program, int argc, char** argv, std::ostream& out)
         return kExitOk;
     }
     if (!options.error.empty()) {
-        std::cerr << program << ": " << options.error << "\nTry '" << program << " --help'.\n";
+        err << program << ": " << options.error << "\nTry '" << program << " --help'.\n";
         return kExitUsage;
     }
     // Ctrl-C, SIGTERM and SIGHUP: a station ends between units, the other
     // commands within the exchange under way, leaving the port as found.
     catchStopSignals();
-    return runCtl(options, out, std::cerr);
+    return runCtl(options, out, err);
 }
 
 }  // namespace
@@ -38,8 +38,15 @@ int main(int argc, char** argv)
 {
     const std::string program = "ro400ctl";
     // Results that did not reach standard output are an error of their own.
-    ro400::disk::CheckedOutput standardOutput(STDOUT_FILENO);
+    // Both outputs give their text up on a stop signal while their reader
+    // takes nothing (a terminal stopped by Ctrl+S), so that the exchange
+    // under way still ends and leaves the port as it found it.
+    const std::atomic<bool>& stop = ro400::ctl::stopSignalled();
+    ro400::disk::CheckedOutput standardOutput(STDOUT_FILENO, &stop);
     std::ostream out(&standardOutput);
-    const int status = run(program, argc, argv, out);
+    ro400::disk::CheckedOutput standardError(STDERR_FILENO, &stop);
+    std::ostream err(&standardError);
+    err << std::unitbuf;  // notes and the trace as they come
+    const int status = run(program, argc, argv, out, err);
     return ro400::disk::exitAfterOutput(standardOutput, program, status);
 }

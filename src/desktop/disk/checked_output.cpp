@@ -16,7 +16,7 @@ bool CheckedOutput::writeBuffered()
     // After an error nothing more is written: a later part alone would
     // leave a gap no reader notices.
     if (error_ == 0)
-        error_ = writeAll(fd_, data, size);
+        error_ = writeAllUnlessStopped(fd_, data, size, stop_);
     setp(buffer_, buffer_ + sizeof buffer_);
     return error_ == 0;
 }
@@ -45,7 +45,8 @@ std::optional<std::string> CheckedOutput::finish()
 int exitAfterOutput(CheckedOutput& output, const std::string& program, int status)
 {
     const std::optional<std::string> error = output.finish();
-    if (!error)
+    // Given up on a stop signal: the stop's own status and note say it.
+    if (!error || output.givenUpOnStop())
         return status;
     std::cerr << program << ": cannot write to standard output: " << *error << "\n";
     return 2;

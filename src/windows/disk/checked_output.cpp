@@ -28,7 +28,7 @@ std::size_t cutSequenceLength(const std::string& text)
 
 }  // namespace
 
-CheckedOutput::CheckedOutput(int fd)
+CheckedOutput::CheckedOutput(int fd, const std::atomic<bool>*)
     : handle_(::GetStdHandle(fd == 2 ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE))
 {
     DWORD mode = 0;

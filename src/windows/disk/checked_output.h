@@ -5,6 +5,7 @@
 // handed over as UTF-16, so umlauts show whatever the console's code page;
 // a file or a pipe gets the UTF-8 bytes as they are.
 
+#include <atomic>
 #include <optional>
 #include <streambuf>
 #include <string>
@@ -13,8 +14,10 @@ namespace ro400::disk {
 
 class CheckedOutput : public std::streambuf {
 public:
-    // fd: 1 for standard output, 2 for standard error.
-    explicit CheckedOutput(int fd);
+    // fd: 1 for standard output, 2 for standard error. stop is not looked
+    // at here: a write to a console or a pipe cannot be waited for with a
+    // bound on Windows, and the text goes out whole or fails.
+    explicit CheckedOutput(int fd, const std::atomic<bool>* stop = nullptr);
     ~CheckedOutput() override { sync(); }
     CheckedOutput(const CheckedOutput&) = delete;
     CheckedOutput& operator=(const CheckedOutput&) = delete;
@@ -22,6 +25,7 @@ public:
     // Writes what is buffered; the system's error text of the first write
     // that failed, now or before.
     std::optional<std::string> finish();
+    bool givenUpOnStop() const { return false; }
 
 protected:
     int_type overflow(int_type c) override;
