@@ -149,6 +149,35 @@ private:
     int slave_ = -1;
 };
 
+// A supply whose answers come late, well inside the read's bounds, so
+// that each exchange stays on the line a while; its terminal carries
+// another program's settings, which a run must leave as it found them.
+struct LateSupply {
+    std::unique_ptr<PtyServer> server;
+    std::string port;
+    termios found{};
+
+    LateSupply()
+    {
+        FaultPlan faults;
+        faults.fault = Fault::Late;
+        faults.lateMs = 60;
+        server = startSupply(supplyModel(0x85), {}, faults);
+        port = server->devicePath();
+        found = giveForeignSettings(server->terminalPath());
+    }
+};
+
+// args with PORT standing for the port and FILE for a plant's
+// configuration file written into dir.
+QStringList withPortAndFile(QStringList args, const std::string& port, const QTemporaryDir& dir)
+{
+    args.replaceInStrings(QRegularExpression("^PORT$"), QString::fromStdString(port));
+    args.replaceInStrings(QRegularExpression("^FILE$"),
+                          QString::fromStdString(writeConfigFile(dir, "plant.txt", plantConfig())));
+    return args;
+}
+
 // The kinds of the requests a supply heard, in order.
 std::vector<RequestKind> kindsHeard(const PtyServer& supply)
 {
@@ -439,17 +468,13 @@ private slots:
         QFETCH(int, closedFd);
         // Late answers keep each exchange on the line while the trace is
         // written.
-        FaultPlan faults;
-        faults.fault = Fault::Late;
-        faults.lateMs = 60;
-        auto supply = startSupply(supplyModel(0x85), {}, faults);
-        const std::string port = supply->devicePath();
-        const termios found = giveForeignSettings(supply->terminalPath());
+        LateSupply late;
+        auto& supply = late.server;
+        const std::string& port = late.port;
+        const termios& found = late.found;
         QTemporaryDir dir;
         const QString log = dir.filePath("units.jsonl");
-        args.replaceInStrings(QRegularExpression("^PORT$"), QString::fromStdString(port));
-        args.replaceInStrings(QRegularExpression("^FILE$"),
-                              QString::fromStdString(writeConfigFile(dir, "plant.txt", plantConfig())));
+        args = withPortAndFile(args, port, dir);
         args.replaceInStrings(QRegularExpression("^LOG$"), log);
 
         ClosedPipe closed;
@@ -500,16 +525,9 @@ private slots:
         QFETCH(QStringList, args);
         QFETCH(int, signal);
         QFETCH(int, status);
-        FaultPlan faults;
-        faults.fault = Fault::Late;
-        faults.lateMs = 60;
-        auto supply = startSupply(supplyModel(0x85), {}, faults);
-        const std::string port = supply->devicePath();
-        const termios found = giveForeignSettings(supply->terminalPath());
+        LateSupply supply;
         QTemporaryDir dir;
-        args.replaceInStrings(QRegularExpression("^PORT$"), QString::fromStdString(port));
-        args.replaceInStrings(QRegularExpression("^FILE$"),
-                              QString::fromStdString(writeConfigFile(dir, "plant.txt", plantConfig())));
+        args = withPortAndFile(args, supply.port, dir);
 
         StoppedTerminal terminal;
         QProcess program;
@@ -522,7 +540,7 @@ private slots:
         QVERIFY2(program.waitForFinished(kWaitMs), "still running after the stop signal");
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), status);
-        verifyPortLeftAsFound(*supply, port, found);
+        verifyPortLeftAsFound(*supply.server, supply.port, supply.found);
     }
 
     // A link to a port and the port's own path are one port: two runs
