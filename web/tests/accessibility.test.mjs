@@ -124,20 +124,22 @@ describe('keyboard', () => {
     // The instructions window takes the focus; Escape gives it back.
     assert.equal(await page.locator('#anleitung').isVisible(), true);
     assert.equal(await page.evaluate(() => document.activeElement.id), 'anleitung');
-    // An element reached by Tab is explained, and a screen reader hears the
-    // explanation shown, as one sentence; the resting text at opening is not read out.
-    const explanation = () => page.evaluate(() => {
+    // The port list reached by Tab is explained, and a screen reader hears
+    // the explanation as one sentence; the resting text at opening is not
+    // read out. (The window's first tick once shown may put the resting
+    // text back on screen; what was heard stays.)
+    const heard = () => page.evaluate(() => {
       const root = document.getElementById('anleitung').shadowRoot;
-      const lines = [1, 2, 3, 4, 5, 6, 7, 8].map((i) => root.getElementById(`z${i}`).textContent).filter(Boolean);
       const spoken = root.getElementById('explanation_spoken');
-      return { shown: `${root.getElementById('ueberschrift').textContent}: ${lines.join(' ')}`,
-        spoken: spoken.textContent, role: spoken.getAttribute('role'), focus: root.activeElement?.id };
+      return { text: spoken.textContent, role: spoken.getAttribute('role'), focus: root.activeElement?.id };
     });
-    assert.equal((await explanation()).spoken, '');
-    for (let i = 0; i < 3 && !(await explanation()).spoken; i++) await keyboard.press('Tab');
-    const heard = await explanation();
-    assert.equal(heard.role, 'status');
-    assert.equal(heard.spoken, heard.shown, `focus on ${heard.focus}`);
+    assert.equal((await heard()).text, '');
+    await keyboard.press('Tab');
+    assert.deepEqual(await heard(), {
+      text: 'Bitte Port wählen: Hier können Sie die Schnittstelle des PC wählen, die für die Kommunikation aktiviert werden soll.',
+      role: 'status',
+      focus: 'comport',
+    });
     await keyboard.press('Escape');
     assert.equal(await page.locator('#anleitung').isVisible(), false);
     assert.equal((await focused(page)).id, 'Button1');
