@@ -1,6 +1,7 @@
 #include "tools/ro400ctl/port_choice.h"
 
 #include <cctype>
+#include <charconv>
 
 #include "serial/port_facts.h"
 #include "texts/port_trouble_texts.h"
@@ -13,6 +14,20 @@ bool isComName(const std::string& value)
            && std::toupper(static_cast<unsigned char>(value[1])) == 'O'
            && std::toupper(static_cast<unsigned char>(value[2])) == 'M'
            && std::isdigit(static_cast<unsigned char>(value[3]));
+}
+
+std::optional<std::string> resolvePort(const std::string& value, const std::vector<ComPort>& ports)
+{
+    if (!isComName(value))
+        return value;
+    int number = 0;
+    const char* last = value.data() + value.size();
+    const auto [end, ec] = std::from_chars(value.data() + 3, last, number);
+    if (ec != std::errc() || end != last)
+        return value;  // "COM3x" is a device name like any other
+    if (number < kFirstComNumber || number > kHighestComOption)
+        return std::nullopt;
+    return comDevice(ports, number);
 }
 
 std::vector<ComPort> numberedPorts(const CtlOptions& options)
